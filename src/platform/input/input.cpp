@@ -1,0 +1,71 @@
+#include "platform/input/input.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace hh {
+
+namespace {
+bool Has(const std::vector<std::string>& v, std::string_view k) { return std::find(v.begin(), v.end(), k) != v.end(); }
+}  // namespace
+
+std::string Input::CanonicalKey(std::string_view name) {
+  std::string out(name);
+  bool start = true;
+  for (char& c : out) {
+    unsigned char u = static_cast<unsigned char>(c);
+    c = start ? char(std::toupper(u)) : char(std::tolower(u));
+    start = c == ' ';
+  }
+  return out;
+}
+
+void Input::QueueKey(std::string_view name, bool down) { keyQueue_.push_back({CanonicalKey(name), down}); }
+void Input::QueueTouchDown(int id, Vector2 p) { touchQueue_.push_back({id, p, 0}); }
+void Input::QueueTouchMove(int id, Vector2 p) { touchQueue_.push_back({id, p, 1}); }
+void Input::QueueTouchUp(int id, Vector2 p) { touchQueue_.push_back({id, p, 2}); }
+
+void Input::Sample() {
+  downs_.clear();
+  ups_.clear();
+  for (const KeyEvent& e : keyQueue_) {
+    bool held = Has(held_, e.name);
+    if (e.down && !held) {
+      held_.push_back(e.name);
+      downs_.push_back(e.name);
+    } else if (!e.down && held) {
+      held_.erase(std::find(held_.begin(), held_.end(), e.name));
+      ups_.push_back(e.name);
+    }
+  }
+  keyQueue_.clear();
+
+  // Touches that ended last frame are gone; the rest become stationary until they move.
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  for (const TouchEvent& e : touchQueue_) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    if (e.kind == 0) {
+      if (it == touches_.end()) touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
+      continue;
+    }
+    if (it == touches_.end()) continue;
+    it->deltaPosition += e.position - it->position;
+    it->position = e.position;
+    if (e.kind == 2) {
+      it->phase = TouchPhase::Ended;
+    } else if (it->phase != TouchPhase::Began && (it->deltaPosition.x != 0 || it->deltaPosition.y != 0)) {
+      it->phase = TouchPhase::Moved;
+    }
+  }
+  touchQueue_.clear();
+}
+
+bool Input::GetKey(std::string_view name) const { return Has(held_, CanonicalKey(name)); }
+bool Input::GetKeyDown(std::string_view name) const { return Has(downs_, CanonicalKey(name)); }
+bool Input::GetKeyUp(std::string_view name) const { return Has(ups_, CanonicalKey(name)); }
+
+}  // namespace hh

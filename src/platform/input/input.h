@@ -1,0 +1,70 @@
+#pragma once
+// Input for one frame: touches, keys and device tilt. A back end (window, scenario player, test) queues
+// raw events at any time; Sample() turns them into this frame's state once per frame.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace hh {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 position;       // screen pixels, origin bottom-left
+  Vector2 deltaPosition;  // since the previous frame
+  TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+ public:
+  // ---- queued by back ends ----
+  // Keys are named as SDL names them ("Return", "Left Ctrl", "W", "Escape", "Space", "Up").
+  void QueueKey(std::string_view name, bool down);
+  void QueueTouchDown(int fingerId, Vector2 position);
+  void QueueTouchMove(int fingerId, Vector2 position);
+  void QueueTouchUp(int fingerId, Vector2 position);
+  void SetAcceleration(Vector3 a) { acceleration_ = a; }
+  void SetMousePosition(Vector2 p) { mousePosition_ = p; }
+
+  // Applies queued events: this frame's key downs/ups, touch phases and deltas.
+  void Sample();
+
+  // ---- read by behaviours ----
+  bool GetKey(std::string_view name) const;
+  bool GetKeyDown(std::string_view name) const;
+  bool GetKeyUp(std::string_view name) const;
+  bool anyKeyDown() const { return !downs_.empty(); }
+  int touchCount() const { return int(touches_.size()); }
+  const Touch& GetTouch(int index) const { return touches_[size_t(index)]; }
+  const std::vector<Touch>& touches() const { return touches_; }
+  Vector3 acceleration() const { return acceleration_; }
+  Vector2 mousePosition() const { return mousePosition_; }
+
+  // Case-insensitive key name as SDL would print it ("left ctrl" -> "Left Ctrl").
+  static std::string CanonicalKey(std::string_view name);
+
+ private:
+  struct KeyEvent {
+    std::string name;
+    bool down;
+  };
+  struct TouchEvent {
+    int fingerId;
+    Vector2 position;
+    int kind;  // 0 down, 1 move, 2 up
+  };
+  std::vector<KeyEvent> keyQueue_;
+  std::vector<TouchEvent> touchQueue_;
+  std::vector<std::string> held_;
+  std::vector<std::string> downs_;
+  std::vector<std::string> ups_;
+  std::vector<Touch> touches_;
+  Vector3 acceleration_{0, 0, -1};
+  Vector2 mousePosition_;
+};
+
+}  // namespace hh
