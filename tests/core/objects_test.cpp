@@ -187,3 +187,26 @@ TEST_F(ObjectsTest, ReferenceFieldsPrintAndTakePaths) {
 
 }  // namespace
 }  // namespace hh::test
+
+namespace hh::test {
+namespace {
+
+struct RunStatics {
+  float fill = 0;
+  bool loading = true;
+};
+
+TEST(WorldStatics, SurviveSceneLoadsAndStartFromTheirDefaults) {
+  World world(QuietOptions());
+  world.SetBuildList({{"A", [](World&) {}}, {"B", [](World&) {}}});
+  EXPECT_TRUE(world.Statics<RunStatics>().loading);
+  world.Statics<RunStatics>().fill = 40;
+  world.LoadScene(1);
+  world.Tick(1.0 / 60);
+  EXPECT_FLOAT_EQ(world.Statics<RunStatics>().fill, 40);
+  World other(QuietOptions());
+  EXPECT_FLOAT_EQ(other.Statics<RunStatics>().fill, 0) << "one set per world, no process globals";
+}
+
+}  // namespace
+}  // namespace hh::test

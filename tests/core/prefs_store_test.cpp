@@ -155,6 +155,8 @@ TEST_F(PrefsStoreTest, StringsSurviveReopeningByteForByte) {
     EXPECT_TRUE(store->HasKey("s" + std::to_string(i))) << i;
     EXPECT_EQ(store->GetString("s" + std::to_string(i), "fallback"), values[i]) << i;
   }
+  EXPECT_EQ(RawDb(path_).Text("SELECT type || ':' || typeof(value) FROM prefs WHERE key = 's1'"),
+            "string:text");
 }
 
 TEST_F(PrefsStoreTest, KeysAreCaseSensitiveAndMayBeUnicode) {
@@ -206,7 +208,10 @@ TEST_F(PrefsStoreTest, SettingAnotherTypeReplacesTheKey) {
   EXPECT_EQ(store->GetFloat("k"), 2.5f);
   EXPECT_EQ(store->GetString("j", "none"), "none");
   EXPECT_EQ(store->GetInt("j"), 9);
-  EXPECT_EQ(RawDb(path_).Text("SELECT count(*) FROM prefs"), "2");
+  RawDb raw(path_);
+  EXPECT_EQ(raw.Text("SELECT count(*) FROM prefs"), "2");
+  EXPECT_EQ(raw.Text("SELECT type || ':' || typeof(value) FROM prefs WHERE key = 'j'"), "int:integer");
+  EXPECT_EQ(raw.Text("SELECT type || ':' || typeof(value) FROM prefs WHERE key = 'k'"), "float:real");
 }
 
 TEST_F(PrefsStoreTest, DeleteKeyRemovesOnlyThatKeyForGood) {

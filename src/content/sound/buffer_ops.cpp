@@ -4,7 +4,9 @@
 
 namespace hh::sound {
 
-float SoftClip(float x) { return std::tanh(x); }
+float SoftClip(float x) {
+  return std::tanh(x);
+}
 
 void SoftClip(std::span<float> samples, float drive) {
   for (float& s : samples) s = SoftClip(s * drive);

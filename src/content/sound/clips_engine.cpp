@@ -16,13 +16,13 @@ namespace {
 
 struct EngineVoice {
   float rpm;
-  float pulseRise;     // seconds: rise of one combustion pressure pulse
-  float exhaustHz;     // muffler low-pass on the pulse train
-  float roughness;     // cylinder-to-cylinder level spread
-  float clatter;       // injector knock level
-  float intakeNoise;   // broadband breathing level
-  float turboHz;       // 0 = no whistle
-  float drive;         // saturation before the final level
+  float pulseRise;              // seconds: rise of one combustion pressure pulse
+  float exhaustHz;              // muffler low-pass on the pulse train
+  float roughness;              // cylinder-to-cylinder level spread
+  float clatter;                // injector knock level
+  float intakeNoise;            // broadband breathing level
+  float turboHz;                // 0 = no whistle
+  float drive;                  // saturation before the final level
   std::array<float, 6> orders;  // gains at 0.5, 1, 1.5, 2, 3, 4 times the firing frequency
 };
 
@@ -52,13 +52,14 @@ void AddCombustion(std::vector<float>& loop, const EngineVoice& v, Rng& rng) {
     const size_t at = size_t(std::lround(float(k + firings) * period + rng.Bipolar() * 0.004f * period));
     const float gain = cylinder[k % cylinder.size()] * (1.0f + 0.05f * rng.Bipolar());
     MixWrapped(pulses, pulse, gain, at);
-    const auto knock = NoiseBurst(rng, Biquad::BandPass(1800.0f + 600.0f * rng.Uniform(), 1.5f), 0.0025f, 0.015f);
+    const auto knock =
+        NoiseBurst(rng, Biquad::BandPass(1800.0f + 600.0f * rng.Uniform(), 1.5f), 0.0025f, 0.015f);
     MixWrapped(loop, knock, v.clatter * gain, at + Samples(0.0008f));
   }
   Biquad muffler = Biquad::LowPass(v.exhaustHz, 0.8f);
   ProcessCircular(muffler, pulses);
   Normalize(pulses, 1.0f);
-  Mix(loop, pulses, 0.7f);
+  Mix(loop, pulses, 1.0f);
 }
 
 void AddOrders(std::vector<float>& loop, const EngineVoice& v, Rng& rng) {
@@ -89,7 +90,7 @@ void AddIntake(std::vector<float>& loop, const EngineVoice& v, Rng& rng) {
 
 std::vector<float> Engine(const EngineVoice& v, uint64_t seed) {
   Rng rng(seed);
-  std::vector<float> loop(size_t(kSampleRate));
+  std::vector<float> loop(Samples(1.0f));  // whole cycles of every order
   AddCombustion(loop, v, rng);
   AddOrders(loop, v, rng);
   AddIntake(loop, v, rng);
@@ -107,12 +108,12 @@ std::vector<float> EngineIdle(uint64_t seed) {
   return Engine({.rpm = kEngineIdleRpm,
                  .pulseRise = 0.0012f,
                  .exhaustHz = 260.0f,
-                 .roughness = 0.25f,
-                 .clatter = 0.25f,
-                 .intakeNoise = 0.04f,
+                 .roughness = 0.45f,
+                 .clatter = 0.4f,
+                 .intakeNoise = 0.05f,
                  .turboHz = 0.0f,
-                 .drive = 1.2f,
-                 .orders = {0.22f, 0.9f, 0.18f, 0.35f, 0.18f, 0.08f}},
+                 .drive = 0.9f,
+                 .orders = {0.12f, 0.45f, 0.1f, 0.15f, 0.08f, 0.04f}},
                 seed);
 }
 
@@ -120,12 +121,12 @@ std::vector<float> EngineLoad(uint64_t seed) {
   return Engine({.rpm = kEngineLoadRpm,
                  .pulseRise = 0.0007f,
                  .exhaustHz = 700.0f,
-                 .roughness = 0.15f,
-                 .clatter = 0.35f,
-                 .intakeNoise = 0.12f,
+                 .roughness = 0.2f,
+                 .clatter = 0.5f,
+                 .intakeNoise = 0.15f,
                  .turboHz = 2900.0f,
                  .drive = 2.2f,
-                 .orders = {0.15f, 0.9f, 0.15f, 0.45f, 0.3f, 0.2f}},
+                 .orders = {0.1f, 0.45f, 0.1f, 0.2f, 0.15f, 0.1f}},
                 seed);
 }
 

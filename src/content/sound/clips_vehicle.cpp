@@ -24,7 +24,8 @@ std::vector<float> AirHorn(uint64_t seed) {
       const float hz = note * CentsToRatio(detune);
       for (size_t i = 0; i < out.size(); ++i) {
         const float t = float(i) / float(kSampleRate);
-        const float pressure = 0.94f + 0.06f * std::min(1.0f, t / 0.07f) - 0.03f * std::max(0.0f, t - gate) / 0.15f;
+        const float pressure =
+            0.94f + 0.06f * std::min(1.0f, t / 0.07f) - 0.03f * std::max(0.0f, t - gate) / 0.15f;
         saw.SetFrequency(hz * pressure);
         out[i] += saw.Next() * AdsrLevel(shape, t, gate);
       }

@@ -13,11 +13,19 @@ inline constexpr float kTwoPi = 2.0f * kPi;
 inline size_t Samples(float seconds, int sampleRate = kSampleRate) {
   return seconds <= 0.0f ? 0 : size_t(std::lround(double(seconds) * sampleRate));
 }
-inline float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
-inline float GainToDb(float gain) { return 20.0f * std::log10(std::fmax(gain, 1e-12f)); }
+inline float DbToGain(float db) {
+  return std::pow(10.0f, db / 20.0f);
+}
+inline float GainToDb(float gain) {
+  return 20.0f * std::log10(std::fmax(gain, 1e-12f));
+}
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
-inline float MidiToHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
-inline float CentsToRatio(float cents) { return std::exp2(cents / 1200.0f); }
+inline float MidiToHz(float note) {
+  return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
+inline float CentsToRatio(float cents) {
+  return std::exp2(cents / 1200.0f);
+}
 
 // Seeded random numbers (splitmix64): the same seed always gives the same sound on every platform.
 class Rng {
@@ -39,6 +47,8 @@ class Rng {
 };
 
 // Derives an independent stream seed, so two clips made from one seed do not share their noise.
-inline uint64_t MixSeed(uint64_t seed, uint64_t salt) { return Rng(seed * 0x100000001B3ull ^ salt).NextU64(); }
+inline uint64_t MixSeed(uint64_t seed, uint64_t salt) {
+  return Rng(seed * 0x100000001B3ull ^ salt).NextU64();
+}
 
 }  // namespace hh::sound

@@ -10,8 +10,14 @@ inline constexpr float kEngineLoadRpm = 1800.0f;  // EngineLoad is this speed at
 inline constexpr int kEngineCylinders = 6;        // four-stroke straight six
 
 // A four-stroke fires every cylinder once per two turns of the crank.
-constexpr float FiringFrequency(float rpm) { return rpm / 60.0f * float(kEngineCylinders) / 2.0f; }
-constexpr float IdlePitchForRpm(float rpm) { return rpm / kEngineIdleRpm; }
-constexpr float LoadPitchForRpm(float rpm) { return rpm / kEngineLoadRpm; }
+constexpr float FiringFrequency(float rpm) {
+  return rpm / 60.0f * float(kEngineCylinders) / 2.0f;
+}
+constexpr float IdlePitchForRpm(float rpm) {
+  return rpm / kEngineIdleRpm;
+}
+constexpr float LoadPitchForRpm(float rpm) {
+  return rpm / kEngineLoadRpm;
+}
 
 }  // namespace hh::sound

@@ -27,45 +27,43 @@ float AdsrLevel(const AdsrParams& p, float t, float gate) {
 
 Adsr::Adsr(AdsrParams params, int sampleRate) : params_(params), sampleRate_(sampleRate) {}
 
-float Adsr::Step(float seconds) const { return seconds <= 0.0f ? 2.0f : 1.0f / (seconds * float(sampleRate_)); }
+// A retriggered attack starts part-way up, at the level the envelope had.
+float Adsr::HeldNow() const {
+  return HeldLevel(params_, Seconds() + attackFrom_ * params_.attack);
+}
 
-void Adsr::NoteOn() { stage_ = Stage::Attack; }
+void Adsr::NoteOn() {
+  attackFrom_ = level_;
+  elapsed_ = 0;
+  stage_ = Stage::Held;
+}
 
 void Adsr::NoteOff() {
-  if (stage_ == Stage::Idle) return;
+  if (stage_ != Stage::Held) return;
+  releaseFrom_ = HeldNow();
+  elapsed_ = 0;
   stage_ = Stage::Release;
-  releaseStep_ = level_ * Step(params_.release);
 }
 
 float Adsr::Next() {
-  const float out = level_;
   switch (stage_) {
     case Stage::Idle:
-    case Stage::Sustain:
+      level_ = 0.0f;
       break;
-    case Stage::Attack:
-      level_ += Step(params_.attack);
-      if (level_ >= 1.0f) {
-        level_ = 1.0f;
-        stage_ = Stage::Decay;
-      }
-      break;
-    case Stage::Decay:
-      level_ -= (1.0f - params_.sustain) * Step(params_.decay);
-      if (level_ <= params_.sustain) {
-        level_ = params_.sustain;
-        stage_ = Stage::Sustain;
-      }
+    case Stage::Held:
+      level_ = HeldNow();
       break;
     case Stage::Release:
-      level_ -= releaseStep_;
-      if (level_ <= 0.0f) {
+      if (Seconds() >= params_.release) {
         level_ = 0.0f;
         stage_ = Stage::Idle;
+      } else {
+        level_ = releaseFrom_ * (1.0f - Seconds() / params_.release);
       }
       break;
   }
-  return out;
+  ++elapsed_;
+  return level_;
 }
 
 }  // namespace hh::sound

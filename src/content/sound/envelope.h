@@ -1,5 +1,7 @@
 #pragma once
 // ADSR envelope with linear segments, as a running generator and as a closed form for note rendering.
+#include <cstdint>
+
 #include "content/sound/dsp_common.h"
 
 namespace hh::sound {
@@ -21,17 +23,21 @@ class Adsr {
   void NoteOff();  // releases from wherever the envelope is
   float Next();
   bool active() const { return stage_ != Stage::Idle; }
-  float level() const { return level_; }
+  float level() const { return level_; }  // the last value Next returned
 
  private:
-  enum class Stage { Idle, Attack, Decay, Sustain, Release };
-  float Step(float seconds) const;
+  enum class Stage { Idle, Held, Release };
+  float Seconds() const { return float(elapsed_) / float(sampleRate_); }
+  float HeldNow() const;
 
   AdsrParams params_;
   int sampleRate_;
   Stage stage_ = Stage::Idle;
+  // Counting samples instead of summing steps keeps every segment exactly as long as asked.
+  uint64_t elapsed_ = 0;
+  float attackFrom_ = 0.0f;
+  float releaseFrom_ = 0.0f;
   float level_ = 0.0f;
-  float releaseStep_ = 0.0f;
 };
 
 }  // namespace hh::sound

@@ -6,16 +6,23 @@ namespace hh::sound {
 
 namespace {
 
-float ClampFrequency(float hz, int sampleRate) { return std::clamp(hz, 1.0f, 0.49f * float(sampleRate)); }
+float ClampFrequency(float hz, int sampleRate) {
+  return std::clamp(hz, 1.0f, 0.49f * float(sampleRate));
+}
 
 }  // namespace
 
-OnePole::OnePole(bool highPass, float cutoffHz, int sampleRate) : highPass_(highPass), sampleRate_(sampleRate) {
+OnePole::OnePole(bool highPass, float cutoffHz, int sampleRate)
+    : highPass_(highPass), sampleRate_(sampleRate) {
   SetCutoff(cutoffHz);
 }
 
-OnePole OnePole::LowPass(float cutoffHz, int sampleRate) { return {false, cutoffHz, sampleRate}; }
-OnePole OnePole::HighPass(float cutoffHz, int sampleRate) { return {true, cutoffHz, sampleRate}; }
+OnePole OnePole::LowPass(float cutoffHz, int sampleRate) {
+  return {false, cutoffHz, sampleRate};
+}
+OnePole OnePole::HighPass(float cutoffHz, int sampleRate) {
+  return {true, cutoffHz, sampleRate};
+}
 
 void OnePole::SetCutoff(float cutoffHz) {
   const float hz = ClampFrequency(cutoffHz, sampleRate_);

@@ -20,7 +20,9 @@ float PolyBlep(double t, double dt) {
   return 0.0f;
 }
 
-double Wrap(double t) { return t - std::floor(t); }
+double Wrap(double t) {
+  return t - std::floor(t);
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ Oscillator::Oscillator(Waveform wave, float frequencyHz, float phase, int sample
   SetFrequency(frequencyHz);
 }
 
-void Oscillator::SetPulseWidth(float duty) { duty_ = std::clamp(duty, 0.01f, 0.99f); }
+void Oscillator::SetPulseWidth(float duty) {
+  duty_ = std::clamp(duty, 0.01f, 0.99f);
+}
 
 float Oscillator::Value() const {
   const double t = phase_;
@@ -53,7 +57,9 @@ float Oscillator::Value() const {
 
 float Oscillator::Next() {
   const float v = Value();
-  phase_ = Wrap(phase_ + increment_);
+  phase_ += increment_;
+  if (phase_ >= 1.0) phase_ -= 1.0;
+  if (phase_ >= 1.0 || phase_ < 0.0) phase_ = Wrap(phase_);  // above Nyquist or running backwards
   return v;
 }
 

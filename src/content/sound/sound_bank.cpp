@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/sound/clip_makers.h"
+#include "content/sound/dsp_common.h"
 
 namespace hh::sound {
 

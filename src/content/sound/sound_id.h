@@ -29,10 +29,11 @@ enum class SoundId : uint8_t {
 };
 
 inline constexpr std::array<SoundId, 18> kAllSounds = {
-    SoundId::EngineIdle,   SoundId::EngineLoad, SoundId::AirHorn,   SoundId::UiClick,    SoundId::Spray,
-    SoundId::Purchase,     SoundId::Refusal,    SoundId::Fitting,   SoundId::Sliding,    SoundId::CountingTick,
-    SoundId::Rain,         SoundId::Forest,     SoundId::MenuMusic, SoundId::TurnSignal, SoundId::BrakeHiss,
-    SoundId::GearClunk,    SoundId::ImpactThud, SoundId::ReverseBeeper,
+    SoundId::EngineIdle, SoundId::EngineLoad,    SoundId::AirHorn,   SoundId::UiClick,
+    SoundId::Spray,      SoundId::Purchase,      SoundId::Refusal,   SoundId::Fitting,
+    SoundId::Sliding,    SoundId::CountingTick,  SoundId::Rain,      SoundId::Forest,
+    SoundId::MenuMusic,  SoundId::TurnSignal,    SoundId::BrakeHiss, SoundId::GearClunk,
+    SoundId::ImpactThud, SoundId::ReverseBeeper,
 };
 
 // "" for None.

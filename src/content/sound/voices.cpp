@@ -9,7 +9,9 @@ namespace hh::sound {
 
 namespace {
 
-float Attack(float t, float attackSeconds) { return attackSeconds > 0.0f ? std::min(1.0f, t / attackSeconds) : 1.0f; }
+float Attack(float t, float attackSeconds) {
+  return attackSeconds > 0.0f ? std::min(1.0f, t / attackSeconds) : 1.0f;
+}
 
 // First-order allpass: tunes the string's loop between whole samples.
 struct Allpass {
@@ -44,7 +46,8 @@ std::vector<float> StruckBody(float baseHz, std::span<const Partial> partials, f
   return out;
 }
 
-std::vector<float> NoiseBurst(Rng& rng, Biquad filter, float decaySeconds, float seconds, float attackSeconds) {
+std::vector<float> NoiseBurst(Rng& rng, Biquad filter, float decaySeconds, float seconds,
+                              float attackSeconds) {
   std::vector<float> out(Samples(seconds));
   const float fall = std::exp(-1.0f / (decaySeconds * float(kSampleRate)));
   float env = 1.0f;
@@ -77,6 +80,7 @@ std::vector<float> Pluck(Rng& rng, float hz, float seconds, float brightness, fl
     line[at] = tune.Process(loss * 0.5f * (line[at] + line[next]));
     at = next;
   }
+  FadeIn(out, Samples(0.0015f));  // a pick, not a click
   FadeOut(out, Samples(0.005f));
   return out;
 }

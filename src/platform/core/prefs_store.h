@@ -48,7 +48,7 @@ class PrefsStore {
   };
   std::vector<Entry> All() const;
   const std::string& path() const { return path_; }
-  // False when changes only live in memory (no path given, or the file could not be made).
+  // False when changes only live in memory (no path given, or the file could not be made or written).
   bool persistent() const { return db_ != nullptr; }
   // Where the game keeps its store: $XDG_DATA_HOME/heavyhaul/prefs.sqlite3, else under
   // $HOME/.local/share; empty when neither is set.

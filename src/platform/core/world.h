@@ -106,6 +106,14 @@ class World : public PathResolver {
   // The application-quit call to every live behaviour, then the scene is taken down.
   void Shutdown();
 
+  // ---- values that live for the whole run, across scene loads (a class's static state) ----
+  template <class T>
+  T& Statics() {
+    std::shared_ptr<void>& slot = statics_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
   // ---- systems ----
   template <class T, class... Args>
   T& AddSystem(Args&&... args) {
@@ -199,6 +207,7 @@ class World : public PathResolver {
   std::vector<PendingDestroy> destroys_;
   std::vector<Ref<Component>> componentDestroys_;
 
+  std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
 };
