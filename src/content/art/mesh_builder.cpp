@@ -7,7 +7,9 @@
 
 namespace hh::art {
 
-Vector3 Xform::Point(Vector3 p) const { return rotation * Vector3::Scale(p, scale) + position; }
+Vector3 Xform::Point(Vector3 p) const {
+  return rotation * Vector3::Scale(p, scale) + position;
+}
 
 Vector3 Xform::Normal(Vector3 n) const {
   // Inverse-transpose of the scale keeps normals perpendicular under non-uniform scaling.
@@ -44,7 +46,9 @@ Vector2 MeshBuilder::PlanarUv(Vector3 p, Vector3 n) const {
   return Vector2{p.x, p.y} * uvScale_;
 }
 
-uint32_t MeshBuilder::PlanarVertex(Vector3 p, Vector3 n) { return Vertex(p, n, PlanarUv(p, n)); }
+uint32_t MeshBuilder::PlanarVertex(Vector3 p, Vector3 n) {
+  return Vertex(p, n, PlanarUv(p, n));
+}
 
 void MeshBuilder::FlatTriangle(Vector3 a, Vector3 b, Vector3 c, Vector3 n) {
   Triangle(PlanarVertex(a, n), PlanarVertex(b, n), PlanarVertex(c, n));
@@ -149,7 +153,8 @@ void MeshBuilder::AddPolygon(std::span<const Vector3> points, Vector3 normal, co
   flat.reserve(points.size());
   for (const Vector3& p : points) flat.push_back({p[(drop + 1) % 3], p[(drop + 2) % 3]});
   const Vector3 n = at.Normal(normal);
-  for (const auto& t : Triangulate(flat)) FlatTriangle(at.Point(points[t[0]]), at.Point(points[t[1]]), at.Point(points[t[2]]), n);
+  for (const auto& t : Triangulate(flat))
+    FlatTriangle(at.Point(points[t[0]]), at.Point(points[t[1]]), at.Point(points[t[2]]), n);
 }
 
 void MeshBuilder::AddMesh(const MeshData& mesh, const Xform& at) {
@@ -179,7 +184,8 @@ MeshData MeshBuilder::Build() const {
   mesh.vertices = vertices_;
   for (const auto& [slot, list] : indices_) {
     if (list.empty()) continue;
-    mesh.submeshes.push_back({static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(list.size()), slot});
+    mesh.submeshes.push_back(
+        {static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(list.size()), slot});
     mesh.indices.insert(mesh.indices.end(), list.begin(), list.end());
   }
   return mesh;

@@ -19,7 +19,9 @@ struct Xform {
 
   static Xform At(Vector3 p) { return {p, Quaternion::identity(), Vector3::one()}; }
   static Xform At(Vector3 p, Quaternion r) { return {p, r, Vector3::one()}; }
-  static Xform At(Vector3 p, Vector3 eulerDegrees) { return {p, Quaternion::Euler(eulerDegrees), Vector3::one()}; }
+  static Xform At(Vector3 p, Vector3 eulerDegrees) {
+    return {p, Quaternion::Euler(eulerDegrees), Vector3::one()};
+  }
   Vector3 Point(Vector3 p) const;
   Vector3 Normal(Vector3 n) const;
   // This transform applied after `inner`.

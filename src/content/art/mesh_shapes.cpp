@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * math::kPi;
 
-RevolveRing Ring(float r, float h, Vector2 n, float v) { return {r, h, n.normalized(), v}; }
+RevolveRing Ring(float r, float h, Vector2 n, float v) {
+  return {r, h, n.normalized(), v};
+}
 
 // Two rings sharing a position with different normals make a hard edge.
 void HardEdge(std::vector<RevolveRing>& rings, float r, float h, Vector2 before, Vector2 after, float v) {
@@ -109,7 +111,8 @@ void MeshBuilder::AddExtrusion(std::span<const Vector2> profileZY, float width, 
     if (d.sqrMagnitude() < 1e-12f) continue;
     // Counter-clockwise in (z, y): the outside lies to the right of each edge.
     const Vector3 n = at.Normal(Vector3{0, -d.x, d.y}.normalized());
-    FlatQuad(at.Point({-h, a.y, a.x}), at.Point({h, a.y, a.x}), at.Point({h, b.y, b.x}), at.Point({-h, b.y, b.x}), n);
+    FlatQuad(at.Point({-h, a.y, a.x}), at.Point({h, a.y, a.x}), at.Point({h, b.y, b.x}),
+             at.Point({-h, b.y, b.x}), n);
   }
   for (const auto& t : Triangulate(p)) {
     for (float side : {-1.0f, 1.0f}) {
@@ -120,7 +123,7 @@ void MeshBuilder::AddExtrusion(std::span<const Vector2> profileZY, float width, 
 }
 
 void MeshBuilder::AddWheel(const WheelSpec& spec, int tyreSlot, int rimSlot, const Xform& at) {
-  const float ridge = std::min(0.03f, spec.radius * 0.05f);
+  const float ridge = spec.treadRidges > 0 ? std::min(0.03f, spec.radius * 0.05f) : 0.0f;
   const float r = spec.radius - ridge;  // tread base; the ridges reach the full radius
   const float hw = spec.width * 0.5f;
   const float round = std::min(hw * 0.4f, (r - spec.rimRadius) * 0.4f);
@@ -135,7 +138,8 @@ void MeshBuilder::AddWheel(const WheelSpec& spec, int tyreSlot, int rimSlot, con
     rings.push_back(Ring(a.x, a.y, normal, static_cast<float>(i) / n));
     rings.push_back(Ring(b.x, b.y, normal, static_cast<float>(i + 1) / n));
   }
-  const Xform axle = at * Xform::At(Vector3::zero(), Quaternion::FromToRotation(Vector3::up(), Vector3::right()));
+  const Xform axle =
+      at * Xform::At(Vector3::zero(), Quaternion::FromToRotation(Vector3::up(), Vector3::right()));
   SetMaterial(tyreSlot);
   AddRevolve(rings, spec.segments, axle);
   const int ridges = std::max(0, spec.treadRidges);
@@ -146,14 +150,17 @@ void MeshBuilder::AddWheel(const WheelSpec& spec, int tyreSlot, int rimSlot, con
     const Vector3 tangent{0, -std::sin(a), std::cos(a)};
     // Alternate ridges lean left and right, like a directional truck tread.
     const Quaternion lean = Quaternion::AngleAxis(k % 2 ? 12.0f : -12.0f, Vector3::up());
-    const Xform place = at * Xform::At(radial * (r - ridge * 0.5f), Quaternion::LookRotation(tangent, radial) * lean);
+    const Xform place =
+        at * Xform::At(radial * (r - ridge * 0.5f), Quaternion::LookRotation(tangent, radial) * lean);
     AddBox({spec.width * 0.8f, ridge * 3.0f, arc * 0.4f}, place);
   }
   SetMaterial(rimSlot);
   AddCylinder(spec.rimRadius * 1.02f, spec.width * 0.8f, spec.segments, axle);
-  const Xform hub = at * Xform::At({spec.width * 0.42f, 0, 0}, Quaternion::FromToRotation(Vector3::up(), Vector3::right()));
-  AddCylinder(spec.rimRadius * 0.35f, spec.width * 0.12f, 8, hub);
-  AddCone(spec.rimRadius * 0.2f, spec.width * 0.12f, 8, at * Xform::At({spec.width * 0.48f, 0, 0}, Quaternion::FromToRotation(Vector3::up(), Vector3::right())));
+  // Hub and cap stay inside the tyre's width so the wheel's bounds are the tyre's.
+  const Quaternion toAxle = Quaternion::FromToRotation(Vector3::up(), Vector3::right());
+  AddCylinder(spec.rimRadius * 0.35f, spec.width * 0.12f, 8,
+              at * Xform::At({spec.width * 0.34f, 0, 0}, toAxle));
+  AddCone(spec.rimRadius * 0.2f, spec.width * 0.08f, 8, at * Xform::At({spec.width * 0.4f, 0, 0}, toAxle));
 }
 
 }  // namespace hh::art

@@ -14,19 +14,6 @@ void Grow(Bounds& b, const MeshData& mesh, const Vector3& offset, const Quaterni
   }
 }
 
-// World placement of a part at rest, following its parent chain.
-void PartPose(const Model& m, const ModelPart& part, Vector3& pos, Quaternion& rot, int depth = 0) {
-  pos = part.position;
-  rot = part.rotation;
-  const ModelPart* parent = m.FindPart(part.parent);
-  if (parent == nullptr || depth > 16) return;
-  Vector3 pp;
-  Quaternion pr;
-  PartPose(m, *parent, pp, pr, depth + 1);
-  pos = pr * pos + pp;
-  rot = pr * rot;
-}
-
 }  // namespace
 
 int Model::Slot(const std::string& slotName) {
@@ -48,10 +35,26 @@ const ModelPart* Model::FindPart(const std::string& partName) const {
   return nullptr;
 }
 
+const MeshData& Model::WheelMesh(const std::string& attachmentName) const {
+  const bool front = attachmentName.rfind("wheel0", 0) == 0;
+  return front && !frontWheel.indices.empty() ? frontWheel : wheel;
+}
+
+Pose Model::RestPose(const std::string& partName) const {
+  Pose pose;
+  // Walk up the parent chain; the depth cap guards against a cycle in hand-made data.
+  int depth = 0;
+  for (const ModelPart* p = FindPart(partName); p != nullptr && depth < 32;
+       p = FindPart(p->parent), ++depth) {
+    pose = {p->rotation * pose.position + p->position, p->rotation * pose.rotation};
+  }
+  return pose;
+}
+
 size_t Model::TriangleCount() const {
   size_t count = body.indices.size() / 3;
   for (const ModelPart& p : parts) count += p.mesh.indices.size() / 3;
-  count += WheelNames(*this).size() * (wheel.indices.size() / 3);
+  for (const std::string& name : WheelNames(*this)) count += WheelMesh(name).indices.size() / 3;
   return count;
 }
 
@@ -60,14 +63,12 @@ Bounds Model::RestBounds() const {
   Bounds b{{kBig, kBig, kBig}, {-kBig, -kBig, -kBig}};
   Grow(b, body, Vector3::zero(), Quaternion::identity());
   for (const ModelPart& p : parts) {
-    Vector3 pos;
-    Quaternion rot;
-    PartPose(*this, p, pos, rot);
-    Grow(b, p.mesh, pos, rot);
+    const Pose pose = RestPose(p.name);
+    Grow(b, p.mesh, pose.position, pose.rotation);
   }
   for (const std::string& name : WheelNames(*this)) {
     const Attachment& a = attachments.at(name);
-    Grow(b, wheel, a.position, a.rotation);
+    Grow(b, WheelMesh(name), a.position, a.rotation);
   }
   if (b.min.x > b.max.x) return {};
   return b;

@@ -14,19 +14,26 @@ uint32_t Hash(uint32_t x) {
 }
 
 uint32_t Hash(uint32_t seed, int x, int y) {
-  return Hash(seed ^ Hash(static_cast<uint32_t>(x) * 0x8da6b343u ^ Hash(static_cast<uint32_t>(y) * 0xd8163841u)));
+  return Hash(seed ^
+              Hash(static_cast<uint32_t>(x) * 0x8da6b343u ^ Hash(static_cast<uint32_t>(y) * 0xd8163841u)));
 }
 
-float HashUnit(uint32_t seed, int x, int y) { return static_cast<float>(Hash(seed, x, y) >> 8) / 16777216.0f; }
+float HashUnit(uint32_t seed, int x, int y) {
+  return static_cast<float>(Hash(seed, x, y) >> 8) / 16777216.0f;
+}
 
 uint32_t Rng::Next() {
   state_ = state_ * 1664525u + 1013904223u;
   return Hash(state_);
 }
 
-float Rng::Unit() { return static_cast<float>(Next() >> 8) / 16777216.0f; }
+float Rng::Unit() {
+  return static_cast<float>(Next() >> 8) / 16777216.0f;
+}
 
-float Rng::Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
+float Rng::Range(float lo, float hi) {
+  return lo + (hi - lo) * Unit();
+}
 
 int Rng::Range(int lo, int hiExclusive) {
   if (hiExclusive <= lo) return lo;

@@ -3,13 +3,15 @@
 namespace hh::art {
 namespace {
 
-Quaternion AlongZ() { return Quaternion::FromToRotation(Vector3::up(), Vector3::forward()); }
+Quaternion AlongZ() {
+  return Quaternion::FromToRotation(Vector3::up(), Vector3::forward());
+}
 
 }  // namespace
 
 TruckSlots AddTruckSlots(Model& m) {
-  return {m.Slot("body"),   m.Slot("glass"),  m.Slot("chrome"), m.Slot("metal"), m.Slot("tyre"),
-          m.Slot("rim"),    m.Slot("lights"), m.Slot("trim"),   m.Slot("neon")};
+  return {m.Slot("body"), m.Slot("glass"),  m.Slot("chrome"), m.Slot("metal"), m.Slot("tyre"),
+          m.Slot("rim"),  m.Slot("lights"), m.Slot("trim"),   m.Slot("neon")};
 }
 
 void AddPane(MeshBuilder& b, Vector3 centre, Vector3 normal, Vector3 up, Vector2 size, float thickness) {
@@ -53,10 +55,10 @@ void AddExhaustStack(MeshBuilder& b, Model& m, const TruckSlots& s, Vector3 base
 
 void AddMirror(MeshBuilder& b, const TruckSlots& s, Vector3 mount, float side) {
   b.SetMaterial(s.metal);
-  b.AddBox({0.22f, 0.04f, 0.04f}, Xform::At(mount + Vector3{side * 0.11f, 0.25f, 0}));
-  b.AddBox({0.22f, 0.04f, 0.04f}, Xform::At(mount + Vector3{side * 0.11f, -0.2f, 0}));
+  b.AddBox({0.18f, 0.04f, 0.04f}, Xform::At(mount + Vector3{side * 0.09f, 0.25f, 0}));
+  b.AddBox({0.18f, 0.04f, 0.04f}, Xform::At(mount + Vector3{side * 0.09f, -0.2f, 0}));
   b.SetMaterial(s.trim);
-  const Vector3 head = mount + Vector3{side * 0.24f, 0.02f, 0};
+  const Vector3 head = mount + Vector3{side * 0.2f, 0.02f, 0};
   b.AddBox({0.06f, 0.55f, 0.24f}, Xform::At(head), 0.015f);
   b.SetMaterial(s.glass);
   b.AddBox({0.05f, 0.48f, 0.02f}, Xform::At(head + Vector3{0, 0, -0.125f}));
@@ -67,8 +69,8 @@ void AddLampPair(MeshBuilder& b, const TruckSlots& s, float x, float y, float z,
   for (float side : {-1.0f, 1.0f}) b.AddBox({size.x, size.y, 0.05f}, Xform::At({side * x, y, z}), 0.01f);
 }
 
-void AddCabWindows(MeshBuilder& b, const TruckSlots& s, float zFront, float halfWidth, float ySill, float yTop,
-                   float sideDepth) {
+void AddCabWindows(MeshBuilder& b, const TruckSlots& s, float zFront, float halfWidth, float ySill,
+                   float yTop, float sideDepth) {
   b.SetMaterial(s.glass);
   const float h = yTop - ySill, yMid = (ySill + yTop) * 0.5f;
   AddPane(b, {0, yMid, zFront + 0.01f}, Vector3::forward(), Vector3::up(), {halfWidth * 1.7f, h});
@@ -80,7 +82,8 @@ void AddCabWindows(MeshBuilder& b, const TruckSlots& s, float zFront, float half
 
 void AddNeonStrip(MeshBuilder& b, const TruckSlots& s, float y, float zRear, float zFront) {
   b.SetMaterial(s.neon);
-  for (float x : {-0.62f, 0.62f}) b.AddBox({0.04f, 0.03f, zFront - zRear}, Xform::At({x, y, (zFront + zRear) * 0.5f}));
+  for (float x : {-0.62f, 0.62f})
+    b.AddBox({0.04f, 0.03f, zFront - zRear}, Xform::At({x, y, (zFront + zRear) * 0.5f}));
 }
 
 void AddWheels(Model& m, const TruckSlots& s, const AxleLayout& axles) {
@@ -88,8 +91,8 @@ void AddWheels(Model& m, const TruckSlots& s, const AxleLayout& axles) {
   spec.radius = axles.radius;
   spec.width = axles.width;
   spec.rimRadius = axles.radius * 0.6f;
-  spec.segments = 12;
-  spec.treadRidges = 12;
+  spec.segments = axles.segments;
+  spec.treadRidges = axles.treadRidges;
   MeshBuilder wheel(m.name + "_wheel");
   wheel.AddWheel(spec, s.tyre, s.rim);
   m.wheel = wheel.Build();
@@ -108,16 +111,19 @@ void AddDriverPoints(Model& m, Vector3 seat) {
   m.attachments["cockpitCamera"] = {seat + Vector3{0, 0.75f, 0.1f}};
 }
 
-}  // namespace hh::art
-
-namespace hh::art {
-
 void AddLightPoints(Model& m, float x, float yFront, float zFront, float yRear, float zRear) {
   const Quaternion back = Quaternion::LookRotation(Vector3::back());
   m.attachments["headlightL"] = {{-x, yFront, zFront}};
   m.attachments["headlightR"] = {{x, yFront, zFront}};
   m.attachments["taillightL"] = {{-x, yRear, zRear}, back};
   m.attachments["taillightR"] = {{x, yRear, zRear}, back};
+}
+
+void AddRearHitch(MeshBuilder& b, Model& m, const TruckSlots& s, float z, float y) {
+  b.SetMaterial(s.metal);
+  b.AddBox({0.5f, 0.2f, 0.3f}, Xform::At({0, y, z + 0.1f}));
+  b.AddCylinder(0.06f, 0.2f, 8, Xform::At({0, y, z - 0.08f}, Vector3{90, 0, 0}));
+  m.attachments["coupling"] = {{0, y, z - 0.18f}};
 }
 
 }  // namespace hh::art

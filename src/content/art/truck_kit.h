@@ -17,7 +17,8 @@ struct TruckSlots {
 TruckSlots AddTruckSlots(Model& model);
 
 // A thin panel of `size` (width, height) facing `normal`, its top edge leaning toward `up`.
-void AddPane(MeshBuilder& b, Vector3 centre, Vector3 normal, Vector3 up, Vector2 size, float thickness = 0.03f);
+void AddPane(MeshBuilder& b, Vector3 centre, Vector3 normal, Vector3 up, Vector2 size,
+             float thickness = 0.03f);
 
 void AddChassis(MeshBuilder& b, const TruckSlots& s, float zRear, float zFront, float railTop);
 void AddBumper(MeshBuilder& b, int slot, Vector3 centre, Vector3 size);
@@ -31,8 +32,8 @@ void AddMirror(MeshBuilder& b, const TruckSlots& s, Vector3 mount, float side);
 // A pair of lamps mirrored across x = 0.
 void AddLampPair(MeshBuilder& b, const TruckSlots& s, float x, float y, float z, Vector2 size);
 // Front windscreen and two side windows of a cab whose faces are at zFront and x = +-halfWidth.
-void AddCabWindows(MeshBuilder& b, const TruckSlots& s, float zFront, float halfWidth, float ySill, float yTop,
-                   float sideDepth);
+void AddCabWindows(MeshBuilder& b, const TruckSlots& s, float zFront, float halfWidth, float ySill,
+                   float yTop, float sideDepth);
 void AddNeonStrip(MeshBuilder& b, const TruckSlots& s, float y, float zRear, float zFront);
 
 struct AxleLayout {
@@ -41,16 +42,14 @@ struct AxleLayout {
   float width = 0.36f;
   float track = 2.06f;  // centre to centre across the axle
   int steered = 1;
+  int segments = 12;
+  int treadRidges = 12;
 };
 
 // Wheel mesh and "wheel{i}{L,R}" attachments; left wheels are turned so the rim faces outward.
 void AddWheels(Model& m, const TruckSlots& s, const AxleLayout& axles);
 // Driver seat and eye point, left-hand drive.
 void AddDriverPoints(Model& m, Vector3 seat);
-
-}  // namespace hh::art
-
-namespace hh::art {
 
 // A cab as a box: back and front faces, floor and roof heights, full width.
 struct CabBox {
@@ -59,14 +58,13 @@ struct CabBox {
 
 // American-style front: cab, long hood ending at hoodFront with its top at hoodTop, chrome grille,
 // fenders over the front axle at frontAxleZ, headlights.
-void AddConventionalFront(MeshBuilder& b, const TruckSlots& s, const CabBox& cab, float hoodFront, float hoodTop,
-                          float frontAxleZ);
+void AddConventionalFront(MeshBuilder& b, const TruckSlots& s, const CabBox& cab, float hoodFront,
+                          float hoodTop, float frontAxleZ);
 // Flat-front cab-over: windscreen on the front face, grille, lamps, steps.
 void AddFlatFrontCab(MeshBuilder& b, const TruckSlots& s, const CabBox& cab);
 
-}  // namespace hh::art
-
-namespace hh::art {
 // "headlightL"/"headlightR" facing +Z, and "taillightL"/"taillightR" facing -Z.
 void AddLightPoints(Model& m, float x, float yFront, float zFront, float yRear, float zRear);
+// Tow hitch at the rear end of the frame; records "coupling".
+void AddRearHitch(MeshBuilder& b, Model& m, const TruckSlots& s, float z, float y);
 }  // namespace hh::art

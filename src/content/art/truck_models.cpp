@@ -21,13 +21,6 @@ void AddFifthWheel(MeshBuilder& b, Model& m, const TruckSlots& s, float z, float
   m.attachments["coupling"] = {{0, y + 0.06f, z}};
 }
 
-void AddRearHitch(MeshBuilder& b, Model& m, const TruckSlots& s, float z, float y) {
-  b.SetMaterial(s.metal);
-  b.AddBox({0.5f, 0.2f, 0.3f}, Xform::At({0, y, z + 0.1f}));
-  b.AddCylinder(0.06f, 0.2f, 8, Xform::At({0, y, z - 0.08f}, Vector3{90, 0, 0}));
-  m.attachments["coupling"] = {{0, y, z - 0.18f}};
-}
-
 void AddStakeBunk(MeshBuilder& b, const TruckSlots& s, float z, float y, float stakeHeight) {
   b.SetMaterial(s.metal);
   b.AddBox({2.45f, 0.2f, 0.25f}, Xform::At({0, y, z}), 0.03f);
@@ -40,22 +33,32 @@ void AddStakeBunk(MeshBuilder& b, const TruckSlots& s, float z, float y, float s
 
 std::string_view TruckStyleName(TruckStyle style) {
   switch (style) {
-    case TruckStyle::LongNose: return "longNose";
-    case TruckStyle::CabOver: return "cabOver";
-    case TruckStyle::Offroad8x8: return "offroad8x8";
-    case TruckStyle::Dump: return "dump";
-    case TruckStyle::Logging: return "logging";
+    case TruckStyle::LongNose:
+      return "longNose";
+    case TruckStyle::CabOver:
+      return "cabOver";
+    case TruckStyle::Offroad8x8:
+      return "offroad8x8";
+    case TruckStyle::Dump:
+      return "dump";
+    case TruckStyle::Logging:
+      return "logging";
   }
   return "unknown";
 }
 
 Model BuildTruck(TruckStyle style) {
   switch (style) {
-    case TruckStyle::LongNose: return BuildLongNoseTruck();
-    case TruckStyle::CabOver: return BuildCabOverTruck();
-    case TruckStyle::Offroad8x8: return BuildOffroadTruck();
-    case TruckStyle::Dump: return BuildDumpTruck();
-    case TruckStyle::Logging: return BuildLoggingTruck();
+    case TruckStyle::LongNose:
+      return BuildLongNoseTruck();
+    case TruckStyle::CabOver:
+      return BuildCabOverTruck();
+    case TruckStyle::Offroad8x8:
+      return BuildOffroadTruck();
+    case TruckStyle::Dump:
+      return BuildDumpTruck();
+    case TruckStyle::Logging:
+      return BuildLoggingTruck();
   }
   return BuildLongNoseTruck();
 }
@@ -69,7 +72,8 @@ Model BuildLongNoseTruck() {
   AddConventionalFront(b, s, {-0.2f, 1.2f, 1.05f, 3.05f, 2.3f}, 3.5f, 2.05f, 2.45f);
   b.SetMaterial(s.body);
   b.AddBox({2.3f, 2.25f, 1.35f}, Xform::At({0, 2.18f, -0.85f}), 0.12f);  // sleeper
-  b.AddExtrusion(std::array<Vector2, 3>{Vector2{-1.5f, 3.3f}, Vector2{0.9f, 3.05f}, Vector2{-1.5f, 3.6f}}, 2.2f);
+  b.AddExtrusion(std::array<Vector2, 3>{Vector2{-1.5f, 3.3f}, Vector2{0.9f, 3.05f}, Vector2{-1.5f, 3.6f}},
+                 2.2f);
   AddBumper(b, s.chrome, {0, 0.75f, 3.62f}, {2.5f, 0.35f, 0.25f});
   for (float x : {-1.0f, 1.0f}) AddFuelTank(b, s, {x, 0.75f, 0.25f}, 0.32f, 1.2f);
   AddExhaustStack(b, m, s, {-1.22f, 1.0f, -0.25f}, 3.95f, "exhaustL");

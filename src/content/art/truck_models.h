@@ -11,9 +11,8 @@ namespace hh::art {
 
 enum class TruckStyle { LongNose, CabOver, Offroad8x8, Dump, Logging };
 
-inline constexpr std::array<TruckStyle, 5> kTruckStyles = {TruckStyle::LongNose, TruckStyle::CabOver,
-                                                           TruckStyle::Offroad8x8, TruckStyle::Dump,
-                                                           TruckStyle::Logging};
+inline constexpr std::array<TruckStyle, 5> kTruckStyles = {
+    TruckStyle::LongNose, TruckStyle::CabOver, TruckStyle::Offroad8x8, TruckStyle::Dump, TruckStyle::Logging};
 
 std::string_view TruckStyleName(TruckStyle style);
 Model BuildTruck(TruckStyle style);

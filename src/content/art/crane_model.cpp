@@ -1,0 +1,125 @@
+// Knuckle-boom log crane on an outrigger base.
+#include <cmath>
+
+#include "content/art/machine_kit.h"
+#include "content/art/machine_models.h"
+
+namespace hh::art {
+namespace {
+
+const Vector3 kBoomDir = Vector3{0, std::sin(40 * math::kDeg2Rad), std::cos(40 * math::kDeg2Rad)};
+const Vector3 kJibDir = Vector3{0, -std::sin(15 * math::kDeg2Rad), std::cos(15 * math::kDeg2Rad)};
+constexpr float kBoomLength = 4.5f;
+constexpr float kJibLength = 3.8f;
+
+MeshData Base(const MachineSlots& s) {
+  MeshBuilder b("craneBase");
+  b.SetMaterial(s.paint);
+  b.AddBox({2.4f, 0.9f, 5.0f}, Xform::At({0, 0.9f, 0}), 0.08f);
+  b.SetMaterial(s.metal);
+  b.AddCylinder(0.45f, 0.7f, 14, Xform::At({0, 1.65f, 1.0f}));
+  b.AddBox({2.6f, 0.25f, 0.4f}, Xform::At({0, 1.1f, -2.0f}));  // rear leg beam
+  return b.Build();
+}
+
+MeshData Turret(const MachineSlots& s) {
+  MeshBuilder b("turret");
+  b.SetMaterial(s.paint);
+  b.AddCylinder(0.6f, 0.3f, 14, Xform::At({0, 0.15f, 0}));
+  b.AddBox({1.1f, 0.8f, 1.3f}, Xform::At({0, 0.65f, -0.2f}), 0.06f);
+  b.SetMaterial(s.metal);
+  for (float x : {-0.3f, 0.3f}) b.AddBox({0.08f, 0.5f, 0.5f}, Xform::At({x, 0.9f, 0.3f}));  // boom lugs
+  AddOperatorCab(b, s, {-0.95f, 0.9f, -0.1f}, {0.8f, 1.3f, 0.9f});
+  return b.Build();
+}
+
+MeshData Boom(const MachineSlots& s) {
+  MeshBuilder b("boom");
+  b.SetMaterial(s.paint);
+  AddBeam(b, kBoomDir * -0.2f, kBoomDir * (kBoomLength + 0.2f), {0.42f, 0.5f}, 0.05f);
+  return b.Build();
+}
+
+MeshData Jib(const MachineSlots& s) {
+  MeshBuilder b("jib");
+  b.SetMaterial(s.paint);
+  AddBeam(b, kJibDir * -0.25f, kJibDir * (kJibLength + 0.1f), {0.34f, 0.4f}, 0.04f);
+  b.SetMaterial(s.metal);
+  AddBeam(b, kJibDir * 1.2f, kJibDir * (kJibLength + 0.4f), {0.24f, 0.3f});  // telescopic extension
+  return b.Build();
+}
+
+MeshData Rotator(const MachineSlots& s) {
+  MeshBuilder b("rotator");
+  b.SetMaterial(s.metal);
+  b.AddCylinder(0.08f, 0.5f, 8, Xform::At({0, -0.25f, 0}));
+  b.AddCylinder(0.16f, 0.22f, 10, Xform::At({0, -0.6f, 0}));
+  b.AddBox({0.7f, 0.12f, 0.2f}, Xform::At({0, -0.75f, 0}));
+  return b.Build();
+}
+
+// A grapple tine hanging down on the -X side; the other jaw is this mirrored.
+MeshData Jaw(const MachineSlots& s, bool flipped) {
+  MeshBuilder b(flipped ? "jawR" : "jawL");
+  b.SetMaterial(s.paint);
+  const Xform flip{Vector3::zero(), Quaternion::identity(), {1, flipped ? -1.0f : 1.0f, 1}};
+  const Vector3 arc[] = {{0, 0, 0}, {-0.45f, -0.4f, 0}, {-0.55f, -0.9f, 0}, {-0.2f, -1.25f, 0}};
+  for (size_t i = 0; i + 1 < std::size(arc); ++i) {
+    for (float z : {-0.2f, 0.2f}) {
+      MeshBuilder tine;
+      tine.SetMaterial(s.paint);
+      AddBeam(tine, arc[i] + Vector3{0, 0, z}, arc[i + 1] + Vector3{0, 0, z}, {0.1f, 0.14f});
+      b.AddMesh(tine.Build(), flip);
+    }
+  }
+  return b.Build();
+}
+
+void AddLegs(Model& m, const MachineSlots& s) {
+  for (float side : {-1.0f, 1.0f}) {
+    MeshBuilder b(side < 0 ? "legL" : "legR");
+    b.SetMaterial(s.paint);
+    AddBeam(b, {0, 0, 0}, {side * 0.35f, -1.15f, 0}, {0.22f, 0.22f});
+    b.SetMaterial(s.metal);
+    b.AddBox({0.45f, 0.06f, 0.45f}, Xform::At({side * 0.35f, -1.15f, 0}));
+    m.parts.push_back({side < 0 ? "legL" : "legR", "", b.Build(), {side * 1.3f, 1.15f, -2.0f}});
+  }
+  MeshBuilder front("frontPlatform");
+  front.SetMaterial(s.paint);
+  front.AddBox({2.8f, 0.3f, 0.4f}, Xform::At({0, 0, 0.2f}));
+  front.SetMaterial(s.metal);
+  for (float x : {-1.25f, 1.25f}) {
+    front.AddBox({0.2f, 0.9f, 0.2f}, Xform::At({x, -0.55f, 0.25f}));
+    front.AddBox({0.45f, 0.06f, 0.45f}, Xform::At({x, -1.0f, 0.25f}));
+  }
+  m.parts.push_back({"frontPlatform", "", front.Build(), {0, 1.03f, 2.5f}});
+}
+
+}  // namespace
+
+Model BuildCrane() {
+  Model m;
+  m.name = "crane";
+  const MachineSlots s = AddMachineSlots(m);
+  m.body = Base(s);
+  AddLegs(m, s);
+  const Vector3 turretAt{0, 2.0f, 1.0f}, boomAt{0, 0.9f, 0.3f};
+  m.parts.push_back({"turret", "", Turret(s), turretAt});
+  m.parts.push_back({"boom", "turret", Boom(s), boomAt});
+  m.parts.push_back({"jib", "boom", Jib(s), kBoomDir * kBoomLength});
+  m.parts.push_back({"rotator", "jib", Rotator(s), kJibDir * (kJibLength + 0.4f)});
+  m.parts.push_back({"jawL", "rotator", Jaw(s, false), {-0.2f, -0.78f, 0}});
+  m.parts.push_back({"jawR", "rotator", Jaw(s, true), {0.2f, -0.78f, 0}, Quaternion::Euler(0, 0, 180)});
+  for (float side : {-1.0f, 1.0f}) {
+    AddHydraulicCylinder(m, s, side < 0 ? "boomCylL" : "boomCylR", "turret", {side * 0.32f, 0.2f, 1.0f},
+                         "boom", kBoomDir * 1.8f + Vector3{side * 0.32f, 0, 0}, boomAt, 0.1f);
+  }
+  AddHydraulicCylinder(m, s, "jibCyl", "boom", kBoomDir * 2.6f + Vector3{0, 0.4f, 0}, "jib",
+                       kJibDir * 1.0f + Vector3{0, 0.3f, 0}, kBoomDir * kBoomLength, 0.08f);
+  m.attachments["hook"] = {{0, -1.9f, 0}, Quaternion::identity(), 0, "rotator"};
+  m.attachments["seat"] = {{-0.95f, 0.7f, -0.1f}, Quaternion::identity(), 0, "turret"};
+  m.attachments["cockpitCamera"] = {{-0.95f, 1.3f, 0}, Quaternion::identity(), 0, "turret"};
+  return m;
+}
+
+}  // namespace hh::art
