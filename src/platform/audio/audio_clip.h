@@ -11,7 +11,10 @@ struct AudioClip {
   int channels = 1;
   bool loopable = false;  // made to loop without a click at the seam
   std::vector<float> samples;
-  float length() const { return samples.empty() ? 0.0f : float(samples.size()) / float(sampleRate * channels); }
+  float length() const {
+    if (samples.empty() || sampleRate <= 0 || channels <= 0) return 0.0f;
+    return float(samples.size()) / float(sampleRate * channels);
+  }
 };
 
 }  // namespace hh

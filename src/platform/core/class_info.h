@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/core/value_text.h"
 
