@@ -1,0 +1,17 @@
+#pragma once
+// The headless UI model: canvases, rectangles, graphics, widgets, pointer events and the draw walk.
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/draw_list.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/pointer_events.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
