@@ -151,3 +151,48 @@ TEST_F(LifecycleTest, LongFrameIsClampedToAThirdOfASecond) {
 
 }  // namespace
 }  // namespace hh::test
+
+namespace hh::test {
+namespace {
+
+// Takes a partner down with it, the way a zone's exit call may destroy what it held.
+class Taker : public Behaviour {
+  HH_CLASS(Taker, Behaviour)
+ public:
+  Ref<GameObject> partner;
+  void OnDestroy() override {
+    if (partner) world().Destroy(*partner);
+  }
+};
+HH_BIND(Taker) {}
+
+TEST(DestroyFlush, DestroyRequestedWhileDestroyingIsCarriedOutInTheSameFrame) {
+  World world(QuietOptions());
+  GameObject& partner = world.CreateObject("partner");
+  GameObject& first = world.CreateObject("first");
+  first.AddComponent<Taker>().partner = &partner;
+  world.Tick(1.0 / 60);
+  Ref<GameObject> p(&partner);
+  world.Destroy(first);
+  world.Tick(1.0 / 60);
+  EXPECT_FALSE(p);
+  EXPECT_EQ(world.activeScene().objects().size(), 0u);
+}
+
+TEST(TransformVersion, GrowsOnEveryChangeIncludingReparenting) {
+  World world(QuietOptions());
+  Transform& a = world.CreateObject("a").transform();
+  Transform& b = world.CreateObject("b").transform();
+  Transform& c = world.CreateObject("c").transform();
+  c.SetParent(&a);
+  uint64_t v0 = c.version();
+  a.SetLocalPosition({1, 0, 0});
+  uint64_t v1 = c.version();
+  EXPECT_GT(v1, v0) << "an ancestor moved";
+  b.SetLocalPosition({2, 0, 0});
+  c.SetParent(&b);
+  EXPECT_GT(c.version(), v1);
+}
+
+}  // namespace
+}  // namespace hh::test

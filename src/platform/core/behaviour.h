@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/core/component.h"
+#include "platform/core/game_object.h"
 #include "platform/core/routine.h"
 
 namespace hh {

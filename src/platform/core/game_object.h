@@ -163,23 +163,4 @@ bool FieldTraits<Ref<T>>::Parse(Ref<T>& v, std::string_view s, const PathResolve
   return true;
 }
 
-template <class T>
-bool FieldTraits<std::vector<T>>::Parse(std::vector<T>& v, std::string_view s, const PathResolver* paths) {
-  s = text::Trim(s);
-  if (s.size() < 2 || s.front() != '[' || s.back() != ']') return false;
-  s = s.substr(1, s.size() - 2);
-  std::vector<T> out;
-  while (!text::Trim(s).empty()) {
-    size_t comma = s.find(',');
-    std::string_view item = s.substr(0, comma);
-    T x{};
-    if (!FieldTraits<T>::Parse(x, text::Trim(item), paths)) return false;
-    out.push_back(std::move(x));
-    if (comma == std::string_view::npos) break;
-    s.remove_prefix(comma + 1);
-  }
-  v = std::move(out);
-  return true;
-}
-
 }  // namespace hh

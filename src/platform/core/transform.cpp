@@ -248,9 +248,12 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+// Stamps come from one clock per world, so the newest stamp on the chain names its latest change.
+void Transform::Touch() { ownVersion_ = world().NextTransformStamp(); }
+
 uint64_t Transform::version() const {
   uint64_t v = 0;
-  for (const Transform* t = this; t; t = t->parent_) v += t->ownVersion_;
+  for (const Transform* t = this; t; t = t->parent_) v = std::max(v, t->ownVersion_);
   return v;
 }
 

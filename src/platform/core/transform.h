@@ -74,13 +74,14 @@ class Transform : public Component {
   void SetAsLastSibling();
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
-  // Bumped on every change of this transform or of any ancestor's (physics notices moves this way).
+  // Grows on every change of this transform or of any ancestor's, re-parenting included (physics
+  // notices moves this way).
   uint64_t version() const;
 
  private:
   friend class World;
   friend class GameObject;
-  void Touch() { ++ownVersion_; }
+  void Touch();
   void Detach();
 
   Vector3 localPosition_;

@@ -609,19 +609,25 @@ void World::RunLateUpdates() {
 }
 
 void World::FlushDestroys() {
-  if (!componentDestroys_.empty()) {
-    std::vector<Ref<Component>> batch;
-    batch.swap(componentDestroys_);
-    for (Ref<Component>& c : batch)
-      if (Component* p = c.get()) DestroyComponentNow(*p);
+  // Destroy calls made by OnDisable / OnDestroy during a flush are due too; a few rounds take them.
+  for (int round = 0; round < 16; ++round) {
+    bool any = false;
+    if (!componentDestroys_.empty()) {
+      std::vector<Ref<Component>> batch;
+      batch.swap(componentDestroys_);
+      for (Ref<Component>& c : batch)
+        if (Component* p = c.get()) DestroyComponentNow(*p);
+      any = true;
+    }
+    std::vector<Ref<GameObject>> due;
+    for (PendingDestroy& d : destroys_)
+      if (d.object && time.time >= d.due) due.push_back(d.object);
+    std::erase_if(destroys_, [&](const PendingDestroy& d) { return !d.object || time.time >= d.due; });
+    for (Ref<GameObject>& o : due)
+      if (GameObject* g = o.get()) DestroyNow(*g);
+    any = any || !due.empty();
+    if (!any) return;
   }
-  if (destroys_.empty()) return;
-  size_t n = destroys_.size();
-  for (size_t i = 0; i < n; ++i) {
-    GameObject* o = destroys_[i].object.get();
-    if (o && time.time >= destroys_[i].due) DestroyNow(*o);
-  }
-  std::erase_if(destroys_, [&](const PendingDestroy& d) { return !d.object || time.time >= d.due; });
 }
 
 void World::CompactLive() {

@@ -26,7 +26,7 @@
 namespace hh {
 
 struct WorldOptions {
-  std::string prefsPath;  // empty: an in-memory store
+  std::string prefsPath = "";  // empty: an in-memory store
   uint64_t seed = 1;
   bool echoLog = true;
   bool captureLog = false;
@@ -138,6 +138,7 @@ class World : public PathResolver {
   bool building() const { return building_ > 0; }
   size_t liveBehaviourCount() const { return live_.size() - liveHoles_; }
   bool InFrame() const { return inFrame_; }
+  uint64_t NextTransformStamp() { return ++transformClock_; }
 
   // Scheduled calls and routines (behaviours call these through their own operations).
   void ScheduleInvoke(Behaviour& target, std::string_view method, float delay, float rate);
@@ -196,6 +197,7 @@ class World : public PathResolver {
   int building_ = 0;
   bool inFrame_ = false;
   double fixedAccumulator_ = 0;
+  uint64_t transformClock_ = 0;
 
   std::vector<Behaviour*> live_;
   size_t liveHoles_ = 0;

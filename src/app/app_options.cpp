@@ -1,0 +1,83 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/value_text.h"
+
+namespace hh::app {
+
+namespace {
+
+bool ParseSeed(std::string_view s, uint64_t& out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size() && !s.empty();
+}
+
+// Applies one option that takes a value; returns why the value is refused.
+std::string ApplyValue(std::string_view name, std::string_view value, AppOptions& o) {
+  if (name == "--prefs") {
+    if (value.empty()) return "--prefs needs a file";
+    o.prefsPath = value;
+  } else if (name == "--seed") {
+    uint64_t seed = 0;
+    if (!ParseSeed(value, seed)) return "--seed needs a whole number >= 0, got '" + std::string(value) + "'";
+    o.seed = seed;
+  } else if (name == "--scene") {
+    auto n = text::ToInt(value);
+    if (!n || *n < 0) return "--scene needs a build index >= 0, got '" + std::string(value) + "'";
+    o.scene = *n;
+  } else if (name == "--dt") {
+    auto dt = text::ToFloat(value);
+    if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
+      return "--dt needs seconds in (0, 1], got '" + std::string(value) + "'";
+    o.dt = *dt;
+  } else {
+    if (value.empty()) return "--run needs a script file";
+    o.script = value;
+  }
+  return {};
+}
+
+bool TakesValue(std::string_view name) {
+  return name == "--prefs" || name == "--seed" || name == "--scene" || name == "--dt" || name == "--run";
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args, std::string defaultPrefs) {
+  ParsedOptions p;
+  p.options.prefsPath = std::move(defaultPrefs);
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string_view a = args[i];
+    if (a == "--help" || a == "-h") {
+      p.help = true;
+    } else if (a == "--headless") {
+      p.options.headless = true;
+    } else if (TakesValue(a)) {
+      if (i + 1 >= args.size()) {
+        p.error = std::string(a) + " needs a value";
+        return p;
+      }
+      p.error = ApplyValue(a, args[++i], p.options);
+      if (!p.error.empty()) return p;
+    } else {
+      p.error = "unknown option '" + std::string(a) + "'";
+      return p;
+    }
+  }
+  if (p.options.headless && p.options.script.empty() && !p.help) p.error = "--headless needs --run SCRIPT";
+  return p;
+}
+
+std::string_view Usage() {
+  return "usage: heavyhaul [--headless] [--prefs PATH] [--seed N] [--scene N] [--dt SECONDS] [--run SCRIPT]\n"
+         "  --headless      play SCRIPT without a window and exit (0: done, 2: a command failed)\n"
+         "  --prefs PATH    saved-state file (default: $XDG_DATA_HOME/heavyhaul/prefs.sqlite3)\n"
+         "  --seed N        random seed\n"
+         "  --scene N       build index to start in (default 0)\n"
+         "  --dt SECONDS    headless frame time (default 1/60)\n"
+         "  --run SCRIPT    scenario script to play\n";
+}
+
+}  // namespace hh::app

@@ -1,0 +1,32 @@
+#pragma once
+// The command line: heavyhaul [--headless] [--prefs PATH] [--seed N] [--scene N] [--dt SECONDS]
+// [--run SCRIPT].
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace hh::app {
+
+struct AppOptions {
+  bool headless = false;
+  std::string prefsPath;         // the saved-state file; empty keeps it in memory
+  std::optional<uint64_t> seed;  // unset: the runner picks (headless runs use 1, so scripts repeat)
+  int scene = 0;                 // build index played first
+  double dt = 1.0 / 60.0;        // headless frame time, seconds
+  std::string script;            // scenario to play; empty: none
+};
+
+struct ParsedOptions {
+  AppOptions options;
+  bool help = false;
+  std::string error;  // empty when the line parsed
+};
+
+// args excludes the program name. defaultPrefs fills prefsPath when --prefs is not given.
+ParsedOptions ParseOptions(std::span<const std::string_view> args, std::string defaultPrefs);
+
+std::string_view Usage();
+
+}  // namespace hh::app

@@ -1,0 +1,180 @@
+// One physics step: transforms into Bullet, the step, dynamic bodies back into transforms, reports.
+#include <algorithm>
+
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_contacts.h"
+#include "platform/physics/physics_internal.h"
+#include "platform/physics/rigidbody.h"
+
+namespace hh {
+
+namespace {
+
+btTransform CenterShift(const RigidbodyState& st) {
+  return btTransform(btQuaternion::getIdentity(), ToBt(st.center));
+}
+
+// The rotation that takes `from` to `to`, as an angular velocity over dt.
+btVector3 AngularVelocityBetween(const btQuaternion& from, const btQuaternion& to, float dt) {
+  btQuaternion d = to * from.inverse();
+  if (d.w() < 0) d = -d;
+  float angle = d.getAngle();
+  if (angle < 1e-7f) return {0, 0, 0};
+  return d.getAxis() * (angle / dt);
+}
+
+int Depth(const Transform& t) {
+  int d = 0;
+  for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+  return d;
+}
+
+}  // namespace
+
+void Physics::OnFixedStep(World& world) {
+  const float dt = world.time.fixedDeltaTime;
+  fixedDelta_ = dt;
+  RepairAfterForget();
+  ApplyPendingMoves();
+  SyncColliders();
+  SyncBodies(dt);
+  core_->world.stepSimulation(dt, 0, dt);
+  ++steps_;
+  WriteBackBodies(dt);
+  RecordPoses();
+  contacts_->Update(*this, core_->dispatcher, unloading_);
+}
+
+void Physics::ApplyPendingMoves() {
+  for (Rigidbody* rb : bodies_) {
+    RigidbodyState& st = rb->state();
+    if (st.hasMove) rb->transform().SetPosition(st.movePosition);
+    if (st.hasTurn) rb->transform().SetRotation(st.moveRotation);
+    st.hasMove = st.hasTurn = false;
+  }
+}
+
+void Physics::SyncColliders() {
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider& c = *colliders_[i];
+    ColliderState& cs = c.state();
+    const Transform& t = c.transform();
+    const uint64_t version = t.version();
+    const uintptr_t chain = ChainId(t);
+    const bool moved = version != cs.pose.version || chain != cs.pose.chain;
+    bool reshape = !(c.shapeKey() == cs.builtKey) || c.isTrigger != cs.builtTrigger ||
+                   !(c.center == cs.builtCenter) || c.friction != cs.builtFriction ||
+                   c.bounciness != cs.builtBounciness;
+    if (moved && !reshape) reshape = !(t.lossyScale() == cs.builtScale);
+    if (reshape) {
+      DetachCollider(c);
+      BuildShapeOf(c);
+      AttachCollider(c, FindOwner(c));
+    } else if (moved && chain != cs.pose.chain && FindOwner(c) != cs.owner) {
+      DetachCollider(c);
+      AttachCollider(c, FindOwner(c));
+    } else if (moved) {
+      PlaceCollider(c);
+    } else {
+      continue;
+    }
+    Record(cs.pose, t);
+  }
+}
+
+void Physics::SyncBodies(float dt) {
+  for (Rigidbody* rb : bodies_) {
+    RigidbodyState& st = rb->state();
+    if (SettingsChanged(*rb)) {
+      if (st.builtKinematic != rb->isKinematic) {
+        ReaddBody(*rb);
+      } else {
+        ApplySettings(*rb);
+      }
+    }
+    btRigidBody& body = *st.body;
+    const Transform& t = rb->transform();
+    const uint64_t version = t.version();
+    const uintptr_t chain = ChainId(t);
+    btVector3 carryLinear(0, 0, 0), carryAngular(0, 0, 0);
+    const bool reparented = chain != st.pose.chain;
+    if (version != st.pose.version || reparented) {
+      Vector3 p = t.position();
+      Quaternion q = t.rotation();
+      if (!SamePose(p, q, st.pose)) {
+        btTransform pose = ToBt(p, q) * CenterShift(st);
+        body.setWorldTransform(pose);
+        if (!rb->isKinematic) {
+          // Only the parent chain moved: the body rides along with that motion.
+          bool carried = !reparented && t.localPosition() == st.pose.localPosition &&
+                         t.localRotation() == st.pose.localRotation && dt > 0;
+          if (carried) {
+            btVector3 before = ToBt(st.pose.position + st.pose.rotation * st.center);
+            carryLinear = (pose.getOrigin() - before) / dt;
+            carryAngular = AngularVelocityBetween(ToBt(st.pose.rotation), ToBt(q), dt);
+          }
+          body.setInterpolationWorldTransform(pose);
+        }
+        body.activate(true);
+      }
+      Record(st.pose, t);
+    }
+    if (!rb->isKinematic) {
+      // The previous step's carry is taken out again; a body that changed parents keeps it as its own.
+      if (!reparented) {
+        if (!st.carryLinear.isZero() || !carryLinear.isZero())
+          body.setLinearVelocity(body.getLinearVelocity() - st.carryLinear + carryLinear);
+        if (!st.carryAngular.isZero() || !carryAngular.isZero())
+          body.setAngularVelocity(body.getAngularVelocity() - st.carryAngular + carryAngular);
+      }
+      st.carryLinear = carryLinear;
+      st.carryAngular = carryAngular;
+    }
+    st.stepLinear = body.getLinearVelocity();
+    st.stepAngular = body.getAngularVelocity();
+  }
+}
+
+void Physics::WriteBackBodies(float dt) {
+  // Parents before children, so a child's local pose is taken against its parent's new pose.
+  writeOrder_.clear();
+  for (Rigidbody* rb : bodies_)
+    if (!rb->isKinematic) writeOrder_.push_back(rb);
+  for (Rigidbody* rb : writeOrder_) rb->state().depth = Depth(rb->transform());
+  // Ties keep list order; std::sort instead of stable_sort, which would allocate a buffer each step.
+  std::sort(writeOrder_.begin(), writeOrder_.end(), [](Rigidbody* a, Rigidbody* b) {
+    return a->state().depth != b->state().depth ? a->state().depth < b->state().depth
+                                                : a->state().index < b->state().index;
+  });
+  for (Rigidbody* rb : writeOrder_) {
+    RigidbodyState& st = rb->state();
+    btRigidBody& body = *st.body;
+    const bool carried = !st.carryLinear.isZero() || !st.carryAngular.isZero();
+    if (!body.isActive() && !carried) continue;
+    btTransform pose = body.getWorldTransform();
+    if (carried) {
+      // The carry was only there so contacts see the right relative motion; the teleport already moved it.
+      pose.setOrigin(pose.getOrigin() - st.carryLinear * dt);
+      float spin = st.carryAngular.length() * dt;
+      if (spin > 1e-7f)
+        pose.setRotation(btQuaternion(-st.carryAngular.normalized(), spin) * pose.getRotation());
+      body.setWorldTransform(pose);
+      body.setInterpolationWorldTransform(pose);
+    }
+    btTransform object = pose * CenterShift(st).inverse();
+    rb->transform().SetPositionAndRotation(FromBt(object.getOrigin()), FromBt(object.getRotation()));
+  }
+}
+
+void Physics::RecordPoses() {
+  for (Rigidbody* rb : bodies_) {
+    Record(rb->state().pose, rb->transform());
+    for (Collider* c : rb->state().members) {
+      ColliderState& cs = c->state();
+      if (cs.pose.chain == ChainId(c->transform())) cs.pose.version = c->transform().version();
+    }
+  }
+}
+
+}  // namespace hh
