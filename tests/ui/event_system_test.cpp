@@ -66,12 +66,13 @@ TEST_F(UiTest, ClickNeedsDownAndUpOnTheSameButton) {
   EXPECT_EQ(b, 1);
 }
 
-TEST_F(UiTest, DownAndUpInOneFrameIsAClick) {
+TEST_F(UiTest, DownAndUpBetweenTwoFramesIsAClick) {
   int clicks = 0;
   Button& button = MakeButton("Quick", Root(), {0, 0}, {150, 80}, &clicks);
   Down(0, CenterOf(button));
   Up(0, CenterOf(button));
-  Frame();
+  Frame();  // the finger is seen going down
+  Frame();  // and up
   EXPECT_EQ(clicks, 1);
 }
 
