@@ -1,13 +1,13 @@
 #include "content/scenes.h"
 
-#include "content/demo_scenes.h"
+#include "content/menu/menu_scene.h"
 
 namespace hh {
 
 std::vector<SceneDef> GameScenes() {
   return {
-      {"Menu", content::BuildDemoMenu},
-      {"Mission", content::BuildDemoMission},
+      {"Menu", content::BuildMenuScene},
+      {"Mission", content::BuildMissionPlaceholder},
   };
 }
 

@@ -178,7 +178,10 @@ TEST_F(InputTranslatorTest, LosingFocusLetsGoOfKeysMouseAndFingers) {
 TEST_F(InputTranslatorTest, AFingerPressedAndLostInOneFrameStillEnds) {
   Send(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
   Send(test::WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-  Frame();
+  Frame();  // seen going down
+  Frame();  // then ended
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
   Frame();
   EXPECT_EQ(input.touchCount(), 0);
 }

@@ -26,10 +26,10 @@ run() {
 }
 
 run 'frames 1\nclick Canvas/Nowhere\nset-pref int Reached 1\n' '[script] line 2: no object at Canvas/Nowhere'
-grep -qxF "[info] menu: application quit" "$tmp/out" || fail "no clean shutdown after a failed command"
+grep -qxF "[info] Application quit" "$tmp/out" || fail "no clean shutdown after a failed command"
 run 'print-pref Reached\n' '[script] line 1: no saved value for Reached'
 run '# a comment\n\njump 3\n' "[script] line 3: unknown command 'jump'"
-run 'frames 1\ncall Menu DemoMenu.Fly\n' '[script] line 2: DemoMenu has no operation Fly'
+run 'frames 1\ncall MenuCamera MainMenu.Fly\n' '[script] line 2: MainMenu has no operation Fly'
 run 'key down Hyperdrive\n' "[script] line 1: unknown key 'Hyperdrive'"
 
 status=0

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the headless demo through the real binary with its own saved-state file, then checks that the
-# choices made in the menu were kept on disk for the next run.
+# Plays the headless demo through the real binary with its own saved-state file: a first start in the
+# menu, the garage, the settings, a mission start; then a second run finds the settings kept on disk.
 set -euo pipefail
 bin=$1
 src=$2
@@ -22,21 +22,24 @@ status=0
 tab=$'\t'
 expect "0${tab}Menu"
 expect "1${tab}Mission"
-expect "Canvas/Title${tab}HeavyHaul"
-expect "Welcome, Demo Driver"
-expect "Volume 80%"
-expect "Canvas/Back${tab}Untagged${tab}active${tab}RectTransform,Image,Button"
+expect "SavedFuel${tab}float${tab}50"
+expect "ControlMode${tab}string${tab}Str"
+expect "BOUGHT"
+expect "QualitySettings${tab}int${tab}3"
+expect "ControlMode${tab}string${tab}Buttons"
+expect "70 %"
 grep -qE '^\[warning\] \[script\] line [0-9]+: no view to capture$' "$tmp/out" || fail "no screenshot warning"
-expect "demo.music${tab}int${tab}0"
-expect "demo.playerName${tab}string${tab}Demo Driver"
-expect "demo.volume${tab}float${tab}0.8"
-expect "[info] menu: application quit"
-[ -s "$tmp/prefs.sqlite3" ] || fail "no saved-state file written"
+expect "[info] Application quit"
 ! grep -q '^\[script\] line' "$tmp/out" || fail "a command failed"
+! grep -q '^\[error\]' "$tmp/out" || fail "an error was logged"
+[ "$(tail -n 3 "$tmp/out" | grep -c "^1${tab}Mission$")" -eq 1 ] || fail "the mission scene did not load"
 
-# A second run reads what the first one saved.
-printf 'frames 1\nprint-pref demo.playerName\nprint-text Canvas/VolumeLabel\n' >"$tmp/again.hhs"
+# A second run reads what the first one saved and does not grant the first tank again.
+printf 'wait 3\nset-pref float SavedFuel 12.5\nframes 1\nprint-pref QualitySettings\nprint-pref ControlMode\n' >"$tmp/again.hhs"
 "$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$tmp/again.hhs" >"$tmp/out" 2>&1 || fail "second run failed"
-expect "demo.playerName${tab}string${tab}Demo Driver"
-expect "Volume 80%"
+expect "QualitySettings${tab}int${tab}3"
+expect "ControlMode${tab}string${tab}Buttons"
+printf 'wait 3\nprint-pref SavedFuel\n' >"$tmp/third.hhs"
+"$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$tmp/third.hhs" >"$tmp/out" 2>&1 || fail "third run failed"
+expect "SavedFuel${tab}float${tab}12.5"
 echo "ok"

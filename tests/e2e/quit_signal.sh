@@ -17,18 +17,18 @@ fail() {
   exit 1
 }
 
-printf 'frames 1\nprint-text Canvas/Title\nwait 100000000\nprint-text Canvas/Status\n' >"$tmp/long.hhs"
+printf 'frames 1\nprint-text Canvas/Panels/MainMenu/Column/Play/Label\nwait 100000000\nprint-pref ControlMode\n' >"$tmp/long.hhs"
 
 for signal in TERM INT; do
   "$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$tmp/long.hhs" >"$tmp/out" 2>&1 &
   pid=$!
   # Wait until it is inside the long wait.
   for _ in $(seq 300); do
-    grep -qxF "HeavyHaul" "$tmp/out" && break
+    grep -qxF "PLAY" "$tmp/out" && break
     kill -0 "$pid" 2>/dev/null || fail "SIG$signal: ended before the wait"
     sleep 0.1
   done
-  grep -qxF "HeavyHaul" "$tmp/out" || fail "SIG$signal: never reached the wait"
+  grep -qxF "PLAY" "$tmp/out" || fail "SIG$signal: never reached the wait"
   kill -"$signal" "$pid"
   for _ in $(seq 300); do
     kill -0 "$pid" 2>/dev/null || break
@@ -40,7 +40,7 @@ for signal in TERM INT; do
   pid=
   [ "$status" -eq 0 ] || fail "SIG$signal: exit status $status"
   grep -qxF "[info] SIG$signal received, quitting" "$tmp/out" || fail "SIG$signal: no quit line"
-  grep -qxF "[info] menu: application quit" "$tmp/out" || fail "SIG$signal: no application-quit call"
-  if grep -qxF "Welcome, driver" "$tmp/out"; then fail "SIG$signal: the script went on after the signal"; fi
+  grep -qxF "[info] Application quit" "$tmp/out" || fail "SIG$signal: no application-quit call"
+  if grep -q "^ControlMode" "$tmp/out"; then fail "SIG$signal: the script went on after the signal"; fi
 done
 echo "ok"

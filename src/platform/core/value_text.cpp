@@ -18,7 +18,8 @@ std::string_view Trim(std::string_view s) {
 
 std::string FromFloat(float v) {
   char buf[32];
-  for (int precision = 1; precision <= 9; ++precision) {
+  // Six digits first, so 50 reads "50" rather than "5e+01"; more only when needed to read back exactly.
+  for (int precision = 6; precision <= 9; ++precision) {
     std::snprintf(buf, sizeof buf, "%.*g", precision, double(v));
     if (std::strtof(buf, nullptr) == v) break;
   }

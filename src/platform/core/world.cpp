@@ -651,6 +651,7 @@ void World::FinishFrame() {
 }
 
 void World::Shutdown() {
+  log.Info("Application quit");
   size_t n = live_.size();
   for (size_t i = 0; i < n; ++i)
     if (Behaviour* b = live_[i]) b->OnApplicationQuit();

@@ -1,0 +1,46 @@
+#pragma once
+// What every menu build reuses: the mission data, the truck meshes and the music, made once per run
+// (the way an engine keeps loaded assets) and shared by every later menu.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/art/model.h"
+#include "content/art/truck_models.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/mesh.h"
+#include "shell/mission_data.h"
+
+namespace hh {
+class World;
+}
+
+namespace hh::content::menu {
+
+struct TruckMeshes {
+  art::TruckStyle style;
+  MeshPtr body;
+  MeshPtr wheel;
+  MeshPtr frontWheel;  // null when the front axle takes the common wheel
+  struct Part {
+    std::string name;
+    art::Pose pose;  // at rest, in model space
+    MeshPtr mesh;
+  };
+  std::vector<Part> parts;
+  std::vector<std::string> materialSlots;
+  std::map<std::string, art::Attachment> attachments;
+};
+
+struct MenuAssets {
+  std::shared_ptr<const InfoTextSO> missions;
+  std::vector<TruckMeshes> trucks;  // one per style in art::kTruckStyles
+  MeshPtr turntable;
+  AudioClipPtr music;
+};
+
+// Made on the first call of a run.
+const MenuAssets& MenuAssetsOf(World& world);
+const TruckMeshes& TruckMeshesOf(const MenuAssets& assets, art::TruckStyle style);
+
+}  // namespace hh::content::menu

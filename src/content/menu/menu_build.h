@@ -1,0 +1,43 @@
+#pragma once
+// The state shared by the menu scene's builders: the menu behaviour's fields as they are filled, and
+// the bindings that can only be made once the menu behaviour exists (it is added last, so every widget
+// has had its creation call when the menu starts).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/menu/menu_assets.h"
+#include "content/menu/menu_widgets.h"
+#include "platform/core/class_info.h"
+#include "shell/main_menu.h"
+
+namespace hh::ui {
+class Button;
+}
+
+namespace hh::content::menu {
+
+struct MenuBuild {
+  World& world;
+  const MenuAssets& assets;
+  Transform* canvas = nullptr;
+  Transform* panels = nullptr;
+  MainMenu draft;  // fields of the menu behaviour, copied onto the camera at the end
+  std::vector<std::function<void(MainMenu&)>> wires;
+
+  // The button calls the menu's operation when clicked.
+  void OnClick(ui::Button& button, std::string operation, Arg arg = Arg::None());
+  void Wire(std::function<void(MainMenu&)> wire) { wires.push_back(std::move(wire)); }
+};
+
+void BuildTopBar(MenuBuild& b);
+void BuildMainPanel(MenuBuild& b);
+void BuildGaragePanel(MenuBuild& b);
+void BuildCustomizePanel(MenuBuild& b);
+void BuildEnoughMoneyPanel(MenuBuild& b);
+void BuildSettingsPanel(MenuBuild& b);
+void BuildLevelsPanel(MenuBuild& b);
+void BuildOverlays(MenuBuild& b);
+void BuildTurntable(MenuBuild& b);
+
+}  // namespace hh::content::menu

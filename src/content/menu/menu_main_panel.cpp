@@ -1,0 +1,59 @@
+// The bar at the top (money and fuel, always shown) and the main panel.
+#include "content/menu/menu_build.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace hh::content::menu {
+
+void BuildTopBar(MenuBuild& b) {
+  World& w = b.world;
+  Transform& bar = Box(w, *b.canvas, "TopBar", {{0, 500}, {1920, 80}}, Color(0, 0, 0, 0.55f)).transform();
+
+  Transform& money = Element(w, bar, "Money", {{-640, 0}, {420, 64}}).transform();
+  Box(w, money, "CoinIcon", {{-170, 0}, {52, 52}}, style::kGold).sprite = "icon_coin";
+  ui::Text& score = Label(w, money, "GameScore", "0", {{30, 0}, {320, 64}}, style::kBodySize,
+                          ui::TextAnchor::MiddleLeft, style::kGold);
+  score.fontStyle = ui::FontStyle::Bold;
+  b.draft.menuGUI.GameScore = Ref<ui::Text>(&score);
+
+  Transform& fuel = Element(w, bar, "Fuel", {{560, 0}, {560, 64}}).transform();
+  Box(w, fuel, "FuelIcon", {{-250, 0}, {52, 52}}, Color(0.9f, 0.25f, 0.2f, 1)).sprite = "icon_fuel";
+  Box(w, fuel, "GaugeBack", {{-40, 0}, {320, 30}}, style::kQuiet);
+  ui::Image& gauge = Box(w, fuel, "FuelGauge", {{-40, 0}, {320, 30}}, Color(0.3f, 0.85f, 0.35f, 1));
+  gauge.type = ui::ImageType::Filled;
+  gauge.fillMethod = ui::FillMethod::Horizontal;
+  b.draft.fuelImage = Ref<ui::Image>(&gauge);
+  ui::Text& percent = Label(w, fuel, "FuelPercent", "0%", {{200, 0}, {140, 64}}, style::kBodySize,
+                            ui::TextAnchor::MiddleLeft);
+  b.draft.fuelPercentText = Ref<ui::Text>(&percent);
+
+  Label(w, bar, "Logo", "HEAVYHAUL", {{0, 0}, {600, 70}}, 48).fontStyle = ui::FontStyle::Bold;
+}
+
+void BuildMainPanel(MenuBuild& b) {
+  World& w = b.world;
+  GameObject& panel = PanelRoot(w, *b.panels, "MainMenu", "", false);
+  b.draft.menuPanels.MainMenu = Ref<GameObject>(&panel);
+  Transform& column =
+      Box(w, panel.transform(), "Column", {{-640, -40}, {520, 760}}, style::kPanel).transform();
+  struct Entry {
+    const char* name;
+    const char* label;
+    Panels panel;
+  };
+  const Entry entries[] = {{"Play", "PLAY", Panels::SelectLevelsnow},
+                           {"Garage", "GARAGE", Panels::SelectVehicle},
+                           {"Settings", "SETTINGS", Panels::Settings}};
+  float y = 220;
+  for (const Entry& e : entries) {
+    ui::Button& button = MakeButton(w, column, e.name, e.label, {{0, y}, {420, 110}});
+    b.OnClick(button, "CurrentPanel", Arg::Int(int(e.panel)));
+    y -= 150;
+  }
+  ui::Button& quit = MakeButton(w, column, "Quit", "QUIT", {{0, y - 60}, {420, 100}}, style::kQuiet);
+  b.OnClick(quit, "ClickExitButton");
+}
+
+}  // namespace hh::content::menu

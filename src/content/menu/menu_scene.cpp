@@ -1,0 +1,91 @@
+#include "content/menu/menu_scene.h"
+
+#include "content/menu/menu_build.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "shell/format_seconds_script.h"
+#include "shell/loading.h"
+
+namespace hh::content {
+
+namespace menu {
+
+void MenuBuild::OnClick(ui::Button& button, std::string operation, Arg arg) {
+  ui::Button* target = &button;
+  Wire([target, operation = std::move(operation), arg = std::move(arg)](MainMenu& m) {
+    target->onClick.AddPersistent(m, operation, arg);
+  });
+}
+
+namespace {
+
+void BuildLight(World& world) {
+  GameObject& sun = world.CreateObject("Sun");
+  sun.transform().SetEulerAngles({50, -30, 0});
+  Light& light = sun.AddComponent<Light>();
+  light.type = LightType::Directional;
+  light.intensity = 1.1f;
+  light.shadows = LightShadows::Soft;
+}
+
+// The menu camera carries the menu itself: the turntable turns this transform around the trucks.
+void BuildMenuCamera(MenuBuild& b) {
+  GameObject& cameraObject = b.world.CreateObject("MenuCamera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition({0, 2.8f, -11});
+  cameraObject.transform().LookAt(Vector3{0, 1.4f, 0});
+  Camera& camera = cameraObject.AddComponent<Camera>();
+  camera.fieldOfView = 60;
+  camera.clearFlags = CameraClearFlags::SolidColor;
+  camera.backgroundColor = Color(0.1f, 0.13f, 0.18f, 1);
+  cameraObject.AddComponent<AudioListener>();
+  cameraObject.AddComponent<FormatSecondsScript>();
+
+  GameObject& musicObject = b.world.CreateObject("MenuMusic", &cameraObject.transform());
+  AudioSource& music = musicObject.AddComponent<AudioSource>();
+  music.clip = b.assets.music;
+  music.loop = true;
+  music.volume = 0.6f;
+  b.draft.menuMusic = Ref<AudioSource>(&music);
+
+  MainMenu& menu = cameraObject.AddComponent<MainMenu>(b.draft);
+  for (auto& wire : b.wires) wire(menu);
+}
+
+}  // namespace
+
+}  // namespace menu
+
+void BuildMenuScene(World& world) {
+  menu::MenuBuild b{world, menu::MenuAssetsOf(world), nullptr, nullptr, {}, {}};
+  menu::BuildLight(world);
+  menu::BuildTurntable(b);
+  ui::Canvas& canvas = ui::CreateCanvas(world, "Canvas");
+  b.canvas = &canvas.transform();
+  menu::BuildTopBar(b);
+  b.panels = &ui::CreateUiObject(world, "Panels", b.canvas).transform();
+  ui::RectTransform::Of(b.panels->gameObject()).StretchToParent();
+  menu::BuildMainPanel(b);
+  menu::BuildGaragePanel(b);
+  menu::BuildCustomizePanel(b);
+  menu::BuildSettingsPanel(b);
+  menu::BuildLevelsPanel(b);
+  menu::BuildEnoughMoneyPanel(b);
+  menu::BuildOverlays(b);
+  menu::BuildMenuCamera(b);
+}
+
+void BuildMissionPlaceholder(World& world) {
+  menu::BuildLight(world);
+  GameObject& cameraObject = world.CreateObject("MainCamera");
+  cameraObject.SetTag("MainCamera");
+  cameraObject.transform().SetPosition({0, 10, -20});
+  cameraObject.AddComponent<Camera>();
+  cameraObject.AddComponent<AudioListener>();
+}
+
+}  // namespace hh::content

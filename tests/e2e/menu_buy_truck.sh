@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Buy the second truck, quit, start again: the truck is still owned and is the truck in use.
+set -euo pipefail
+bin=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export ALSOFT_DRIVERS=null
+tab=$'\t'
+
+fail() {
+  echo "FAIL: $*"
+  echo "---- output ----"
+  cat "$tmp/out"
+  exit 1
+}
+# Everything the script printed, log lines left out, must equal the expected lines in order.
+expect_output() {
+  grep -v '^\[' "$tmp/out" >"$tmp/got" || true
+  diff -u "$tmp/want" "$tmp/got" >"$tmp/diff" || fail "output differs: $(cat "$tmp/diff")"
+}
+play() {
+  "$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$1" >"$tmp/out" 2>&1 || fail "exit status $?"
+}
+
+cat >"$tmp/buy.hhs" <<'HHS'
+wait 3
+set-pref int GameScore 25000
+click Canvas/Panels/MainMenu/Column/Garage
+click Canvas/Panels/SelectVehicle/Next
+print-text Canvas/Panels/SelectVehicle/Info/VehiclePrice
+print-active Canvas/Panels/SelectVehicle/Buy
+click Canvas/Panels/SelectVehicle/Buy
+frames 2
+print-text Canvas/Panels/SelectVehicle/Info/VehiclePrice
+print-active Canvas/Panels/SelectVehicle/Customize
+print-active Canvas/Panels/EnoughMoney
+click Canvas/Panels/SelectVehicle/Back
+click Canvas/Panels/MainMenu/Column/Quit
+HHS
+play "$tmp/buy.hhs"
+cat >"$tmp/want" <<'WANT'
+$20000
+active
+BOUGHT
+active
+inactive
+WANT
+expect_output
+
+cat >"$tmp/again.hhs" <<'HHS'
+wait 3
+print-pref BoughtVehicle1
+print-pref CurrentVehicle
+print-pref GameScore
+print-text Canvas/TopBar/Money/GameScore
+get MenuCamera MainMenu.currentVehicleNumber
+print-active Turntable/Trucks/Truck1
+print-active Turntable/Trucks/Truck0
+HHS
+play "$tmp/again.hhs"
+cat >"$tmp/want" <<WANT
+BoughtVehicle1${tab}int${tab}1
+CurrentVehicle${tab}int${tab}1
+GameScore${tab}int${tab}5000
+5000
+1
+active
+inactive
+WANT
+expect_output
+echo "ok"
