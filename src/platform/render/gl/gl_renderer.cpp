@@ -1,0 +1,328 @@
+#include "platform/render/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/effects_pass.h"
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/gpu_cache.h"
+#include "platform/render/gl/scene_items.h"
+#include "platform/render/gl/shadow_map.h"
+#include "platform/render/gl/surface_pass.h"
+#include "platform/render/gl/ui_pass.h"
+#include "platform/render/light.h"
+#include "platform/render/projector.h"
+#include "platform/render/quality.h"
+#include "platform/render/render_scene.h"
+
+namespace hh {
+
+namespace {
+
+// Grid cells per terrain side at each quality level: the height field is drawn coarser on slow devices.
+int TerrainCells(int qualityLevel) {
+  return qualityLevel <= 1 ? 96 : qualityLevel <= 3 ? 128 : 256;
+}
+
+struct Viewport {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+Viewport ViewportOf(const Camera& cam, int screenW, int screenH) {
+  const Rect r = cam.pixelRect();
+  Viewport v;
+  v.x = std::clamp(int(std::lround(r.x)), 0, screenW);
+  v.y = std::clamp(int(std::lround(r.y)), 0, screenH);
+  v.width = std::clamp(int(std::lround(r.x + r.width)), 0, screenW) - v.x;
+  v.height = std::clamp(int(std::lround(r.y + r.height)), 0, screenH) - v.y;
+  return v;
+}
+
+gl::View ViewOf(const Camera& cam, const Application& app) {
+  gl::View v;
+  const Transform& t = cam.transform();
+  v.viewProj = cam.projectionMatrix() * cam.worldToCameraMatrix();
+  v.invViewProj = v.viewProj.inverse();
+  v.position = t.position();
+  v.forward = t.forward();
+  v.right = t.right();
+  v.up = t.up();
+  v.frustum = gl::Frustum::FromClip(v.viewProj);
+  v.drawDistance = EffectiveDrawDistance(cam, app);
+  v.cullingMask = cam.cullingMask;
+  v.orthographic = cam.orthographic;
+  v.tanHalfFov = std::tan(cam.fieldOfView * 0.5f * math::kDeg2Rad);
+  v.aspect = cam.aspect();
+  v.pixelHeight = cam.pixelHeight();
+  return v;
+}
+
+gl::Lighting LightingOf(const RenderScene& scene) {
+  gl::Lighting l;
+  const RenderSettings& s = scene.settings;
+  l.ambient = s.ambientLight;
+  l.sky = s.skyColor;
+  l.horizon = s.horizonColor;
+  l.fogColor = s.fogColor;
+  if (s.fog) {
+    l.fog[0] = float(int(s.fogMode));
+    l.fog[1] = s.fogDensity;
+    l.fog[2] = s.fogStartDistance;
+    l.fog[3] = s.fogEndDistance;
+  }
+  if (const Light* sun = scene.Sun()) {
+    const Vector3 d = sun->direction().normalized();
+    if (d.sqrMagnitude() > 0) l.sunDir = d;
+    l.sunColor = sun->finalColor();
+    l.shadowStrength = math::Clamp01(sun->shadowStrength);
+  } else {
+    l.sunColor = Color::black();
+  }
+  return l;
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  GlRendererOptions options;
+  std::string glsl;
+  std::string error;
+  bool initialised = false;
+  bool failed = false;
+
+  gl::GpuCache cache;
+  gl::SurfacePass surfaces;
+  gl::EffectsPass effects;
+  gl::UiPass ui;
+  gl::ShadowMap shadowMap;
+  gl::FontAtlas atlas;
+  gl::SceneItems items;
+  RenderStats stats, building;
+
+  std::map<std::string, TexturePtr, std::less<>> sprites;
+  std::function<TexturePtr(std::string_view)> resolver;
+  std::map<std::string, TexturePtr, std::less<>> resolved;
+  gl::SpriteLookup spriteLookup;
+
+  // Reused every frame.
+  std::vector<Camera*> cameras;
+  std::vector<gl::DrawItem> opaque, blended, casters, receivers;
+  std::vector<gl::Run> runs;
+  std::vector<Matrix4x4> instances;
+  std::vector<ParticleSystem*> particles;
+
+  bool Init(World& world);
+  void Frame(World& world);
+  void DrawCamera(World& world, RenderScene& scene, Camera& cam, int screenW, int screenH);
+  void RenderShadows(const gl::View& view, gl::Lighting& light, const QualityLevel& q, const Light& sun);
+  void DrawProjectors(RenderScene& scene, const gl::View& view, const gl::Lighting& light);
+  const Texture* Sprite(std::string_view name);
+  void Release();
+};
+
+bool GlRenderer::Impl::Init(World& world) {
+  glsl = std::string(gl::GlslVersionOfCurrentContext());
+  std::string why;
+  if (!atlas.Load(options.font, options.boldFont, why)) world.log.Warning("text will not show: " + why);
+  if (!surfaces.Init(glsl, why) || !effects.Init(glsl, why) || !ui.Init(glsl, atlas, why)) {
+    error = "GL renderer: " + why;
+    world.log.Error(error);
+    failed = true;
+    return false;
+  }
+  spriteLookup = [this](std::string_view name) { return Sprite(name); };
+  initialised = true;
+  return true;
+}
+
+const Texture* GlRenderer::Impl::Sprite(std::string_view name) {
+  if (auto it = sprites.find(name); it != sprites.end()) return it->second.get();
+  if (!resolver) return nullptr;
+  auto it = resolved.find(name);
+  if (it == resolved.end()) it = resolved.emplace(std::string(name), resolver(name)).first;
+  return it->second.get();
+}
+
+void GlRenderer::Impl::RenderShadows(const gl::View& view, gl::Lighting& light, const QualityLevel& q,
+                                     const Light& sun) {
+  if (!shadowMap.Ensure(q.shadowResolution)) return;
+  const float distance = std::min(q.shadowDistance, view.drawDistance);
+  const gl::ShadowFit fit = gl::FitShadow(view, light.sunDir, distance, shadowMap.size());
+  // Parts under about eight texels (wheels at this reach) throw shadows lost inside their body's.
+  items.SelectCasters(fit.frustum, fit.texelWorld * 8, casters);
+  instances.clear();
+  gl::BuildRuns(casters, items.matrices(), true, instances, runs);
+  shadowMap.Begin();
+  surfaces.Upload(instances);
+  surfaces.DrawDepth(fit.viewProj, runs, building);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  light.shadows = true;
+  light.shadowMatrix = fit.textureMatrix;
+  light.shadowTexel = 1.0f / float(shadowMap.size());
+  light.normalBias = fit.texelWorld * 1.5f;
+  light.shadowTexture = shadowMap.texture();
+  light.shadowStrength = sun.shadows == LightShadows::None ? 0 : light.shadowStrength;
+}
+
+void GlRenderer::Impl::DrawProjectors(RenderScene& scene, const gl::View& view, const gl::Lighting& light) {
+  for (Projector* p : scene.projectors) {
+    if (!p->material) continue;
+    gl::ProjectorView pv;
+    pv.clip = p->projectionMatrix() * p->worldToProjectorMatrix();
+    pv.position = p->transform().position();
+    pv.forward = p->transform().forward();
+    pv.nearPlane = p->nearClipPlane;
+    pv.farPlane = p->farClipPlane;
+    pv.material = &cache.Material(p->material);
+    items.SelectReceivers(gl::Frustum::FromClip(pv.clip), p->ignoreLayers, receivers);
+    if (receivers.empty()) continue;
+    // Receivers outside this camera's view add nothing.
+    std::erase_if(receivers, [&](const gl::DrawItem& r) {
+      const Matrix4x4& m = items.matrices()[size_t(r.matrix)];
+      return !view.frustum.Intersects(gl::TransformBounds(r.mesh->bounds, m));
+    });
+    instances.clear();
+    gl::BuildRuns(receivers, items.matrices(), true, instances, runs);
+    surfaces.Upload(instances);
+    surfaces.DrawProjector(view, light, pv, runs, cache, building);
+  }
+}
+
+void GlRenderer::Impl::DrawCamera(World& world, RenderScene& scene, Camera& cam, int screenW, int screenH) {
+  const Viewport vp = ViewportOf(cam, screenW, screenH);
+  if (vp.width <= 0 || vp.height <= 0) return;
+  ++building.cameras;
+  const gl::View view = ViewOf(cam, world.app);
+  gl::Lighting light = LightingOf(scene);
+  const QualityLevel& q = CurrentQuality(world.app);
+  const Light* sun = scene.Sun();
+  if (q.shadows && sun && sun->shadows != LightShadows::None && !view.orthographic &&
+      light.shadowStrength > 0)
+    RenderShadows(view, light, q, *sun);
+  if (!light.shadowTexture) light.shadowTexture = cache.WhiteTexture();
+
+  glViewport(vp.x, vp.y, vp.width, vp.height);
+  glScissor(vp.x, vp.y, vp.width, vp.height);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  switch (cam.clearFlags) {
+    case CameraClearFlags::Skybox:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::SolidColor: {
+      const Color c = cam.backgroundColor;
+      glClearColor(c.r, c.g, c.b, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+
+  items.SelectVisible(view, opaque, blended);
+  instances.clear();
+  gl::BuildRuns(opaque, items.matrices(), false, instances, runs);
+  gl::SortFrontToBack(runs);
+  surfaces.Upload(instances);
+  surfaces.DrawSurfaces(view, light, runs, false, cache, building);
+  // The sky after the opaque surfaces, so only what they leave open is shaded.
+  if (cam.clearFlags == CameraClearFlags::Skybox) effects.DrawSky(view, light, building);
+
+  DrawProjectors(scene, view, light);
+
+  instances.clear();
+  gl::BuildRuns(blended, items.matrices(), false, instances, runs);
+  surfaces.Upload(instances);
+  surfaces.DrawSurfaces(view, light, runs, true, cache, building);
+
+  particles.assign(scene.particleSystems.begin(), scene.particleSystems.end());
+  effects.DrawParticles(view, light, particles, q.particleBudget, cache, building);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::Impl::Frame(World& world) {
+  building = RenderStats{};
+  const int w = std::max(1, world.app.screenWidth), h = std::max(1, world.app.screenHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, w, h);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // our meshes wind clockwise seen from outside
+  glDisable(GL_BLEND);
+
+  if (RenderScene* scene = world.GetSystem<RenderScene>()) {
+    scene->CamerasByDepth(cameras);
+    if (!cameras.empty()) {
+      items.Collect(*scene, cache, TerrainCells(world.app.qualityLevel));
+      for (Camera* cam : cameras) DrawCamera(world, *scene, *cam, w, h);
+    }
+  }
+  ui.Draw(world, w, h, atlas, spriteLookup, cache, building);
+  glBindVertexArray(0);
+  stats = building;
+}
+
+void GlRenderer::Impl::Release() {
+  cache.Release();
+  surfaces.Release();
+  effects.Release();
+  ui.Release();
+  shadowMap.Release();
+  initialised = false;
+}
+
+GlRenderer::GlRenderer(GlRendererOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::OnRender(World& world) {
+  if (impl_->failed) return;
+  if (!impl_->initialised && !impl_->Init(world)) return;
+  impl_->Frame(world);
+}
+
+void GlRenderer::OnEndFrame(World&) {
+  if (impl_->initialised) impl_->cache.EndFrame();
+}
+
+const RenderStats& GlRenderer::stats() const {
+  return impl_->stats;
+}
+bool GlRenderer::ready() const {
+  return impl_->initialised && !impl_->failed;
+}
+const std::string& GlRenderer::error() const {
+  return impl_->error;
+}
+std::string_view GlRenderer::glslVersion() const {
+  return impl_->glsl;
+}
+
+void GlRenderer::RegisterSprite(std::string name, TexturePtr texture) {
+  impl_->sprites[std::move(name)] = std::move(texture);
+}
+
+void GlRenderer::SetSpriteResolver(std::function<TexturePtr(std::string_view)> resolver) {
+  impl_->resolver = std::move(resolver);
+  impl_->resolved.clear();
+}
+
+void GlRenderer::ReleaseGpu() {
+  impl_->Release();
+}
+
+}  // namespace hh

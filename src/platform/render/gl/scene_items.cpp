@@ -1,0 +1,234 @@
+#include "platform/render/gl/scene_items.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_scene.h"
+#include "platform/render/terrain.h"
+
+namespace hh::gl {
+
+namespace {
+
+// One texture repeat every this many metres of terrain.
+constexpr float kTerrainTile = 8.0f;
+// The height field is cut into this many chunks per side, each culled on its own.
+constexpr int kTerrainChunks = 6;
+
+MeshData BuildTerrainMesh(const TerrainData& data, int maxCells) {
+  const int res = data.heightmapResolution();
+  const int step = std::max(1, (res - 1 + maxCells - 1) / std::max(1, maxCells));
+  std::vector<int> samples;
+  for (int i = 0; i < res - 1; i += step) samples.push_back(i);
+  samples.push_back(res - 1);
+  const int n = int(samples.size());
+  const Vector3 size = data.size;
+  const float cell = 1.0f / float(res - 1);
+  MeshData mesh;
+  mesh.name = data.name;
+  mesh.vertices.reserve(size_t(n) * size_t(n));
+  for (int zi = 0; zi < n; ++zi) {
+    for (int xi = 0; xi < n; ++xi) {
+      const float u = float(samples[size_t(xi)]) * cell, v = float(samples[size_t(zi)]) * cell;
+      Vertex vert;
+      vert.position = {u * size.x, data.GetInterpolatedHeight(u, v), v * size.z};
+      vert.normal = data.GetInterpolatedNormal(u, v);
+      vert.uv = {vert.position.x / kTerrainTile, vert.position.z / kTerrainTile};
+      mesh.vertices.push_back(vert);
+    }
+  }
+  mesh.indices.reserve(size_t(n - 1) * size_t(n - 1) * 6);
+  const int cells = n - 1;
+  for (int cz = 0; cz < kTerrainChunks; ++cz) {
+    for (int cx = 0; cx < kTerrainChunks; ++cx) {
+      SubMesh chunk{uint32_t(mesh.indices.size()), 0, 0};
+      for (int z = cells * cz / kTerrainChunks; z < cells * (cz + 1) / kTerrainChunks; ++z) {
+        for (int x = cells * cx / kTerrainChunks; x < cells * (cx + 1) / kTerrainChunks; ++x) {
+          const auto i00 = uint32_t(z * n + x), i10 = i00 + 1, i01 = i00 + uint32_t(n), i11 = i01 + 1;
+          // Clockwise seen from above.
+          mesh.indices.insert(mesh.indices.end(), {i00, i01, i11, i00, i11, i10});
+        }
+      }
+      chunk.indexCount = uint32_t(mesh.indices.size()) - chunk.firstIndex;
+      if (chunk.indexCount) mesh.submeshes.push_back(chunk);
+    }
+  }
+  return mesh;
+}
+
+bool Before(const DrawItem& a, const DrawItem& b) {
+  if (a.material != b.material) return a.material < b.material;
+  if (a.mesh != b.mesh) return a.mesh < b.mesh;
+  if (a.sub != b.sub) return a.sub < b.sub;
+  return a.receiveShadows < b.receiveShadows;
+}
+
+bool DepthBefore(const DrawItem& a, const DrawItem& b) {
+  if (a.mesh != b.mesh) return a.mesh < b.mesh;
+  return a.sub < b.sub;
+}
+
+}  // namespace
+
+SceneObject& SceneItems::AddObject(const GpuMesh* mesh, const Matrix4x4& m, int layer) {
+  return AddObject(mesh, m, mesh->bounds, layer);
+}
+
+SceneObject& SceneItems::AddObject(const GpuMesh* mesh, const Matrix4x4& m, const Bounds& local, int layer) {
+  SceneObject& o = objects_.emplace_back();
+  o.mesh = mesh;
+  o.matrix = int(matrices_.size());
+  matrices_.push_back(m);
+  o.bounds = TransformBounds(local, m);
+  o.centre = o.bounds.center();
+  o.radius = o.bounds.size().magnitude() * 0.5f;
+  o.layer = layer;
+  o.materials = int(materials_.size());
+  return o;
+}
+
+void SceneItems::Collect(RenderScene& scene, GpuCache& cache, int terrainCells) {
+  objects_.clear();
+  matrices_.clear();
+  materials_.clear();
+  for (MeshRenderer* r : scene.renderers) {
+    const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
+    if (!filter) continue;
+    const GpuMesh* mesh = cache.Mesh(filter->sharedMesh);
+    if (!mesh) continue;
+    SceneObject& o = AddObject(mesh, r->transform().localToWorldMatrix(), r->gameObject().layer());
+    o.castShadows = r->castShadows();
+    o.shadowsOnly = r->shadowCastingMode == ShadowCasting::ShadowsOnly;
+    o.receiveShadows = r->receiveShadows;
+    o.materialCount = int(mesh->submeshes.size());
+    for (const SubMesh& s : mesh->submeshes) {
+      const MaterialPtr m = r->MaterialAt(s.materialSlot);
+      materials_.push_back(&cache.Material(m ? m : r->sharedMaterial()));
+    }
+  }
+  for (Terrain* t : scene.terrains) AddTerrain(*t, cache, terrainCells);
+}
+
+void SceneItems::AddTerrain(Terrain& terrain, GpuCache& cache, int terrainCells) {
+  const TerrainDataPtr& data = terrain.terrainData;
+  if (!data) return;
+  bool upload = false;
+  GpuMesh& gpu = cache.Owned(data, data->version() * 4096 + uint64_t(terrainCells), upload);
+  if (upload) {
+    const MeshData mesh = BuildTerrainMesh(*data, terrainCells);
+    UploadMesh(gpu, mesh);
+  }
+  const Matrix4x4 place = Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one());
+  terrainDefault_.color = {0.42f, 0.55f, 0.30f, 1};
+  terrainDefault_.glossiness = 0.1f;
+  const MaterialState* ground =
+      terrain.materialTemplate ? &cache.Material(terrain.materialTemplate) : &terrainDefault_;
+  for (size_t i = 0; i < gpu.submeshes.size(); ++i) {
+    SceneObject& chunk = AddObject(&gpu, place, gpu.submeshBounds[i], terrain.gameObject().layer());
+    chunk.materialCount = 1;
+    chunk.firstSub = int(i);
+    chunk.castShadows = false;  // a height field shades itself through its normals
+    chunk.drawLast = true;
+    materials_.push_back(ground);
+  }
+  if (!terrain.drawTreesAndFoliage) return;
+  for (const TreeInstance& tree : data->treeInstances) {
+    if (tree.prototypeIndex < 0 || size_t(tree.prototypeIndex) >= data->treePrototypes.size()) continue;
+    const TreePrototype& proto = data->treePrototypes[size_t(tree.prototypeIndex)];
+    const GpuMesh* mesh = cache.Mesh(proto.mesh);
+    if (!mesh) continue;
+    const Matrix4x4 m =
+        Matrix4x4::TRS(terrain.TreeWorldPosition(tree), Quaternion::Euler(0, tree.rotation, 0),
+                       {tree.widthScale, tree.heightScale, tree.widthScale});
+    SceneObject& o = AddObject(mesh, m, terrain.gameObject().layer());
+    o.maxDistance = terrain.treeDistance;
+    o.projectable = false;
+    o.materialCount = int(mesh->submeshes.size());
+    for (const SubMesh& s : mesh->submeshes) {
+      const int slot = s.materialSlot;
+      const MaterialPtr mat = slot >= 0 && size_t(slot) < proto.materials.size()
+                                  ? proto.materials[size_t(slot)]
+                              : proto.materials.empty() ? nullptr
+                                                        : proto.materials.front();
+      materials_.push_back(&cache.Material(mat));
+    }
+  }
+}
+
+void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
+                               std::vector<DrawItem>& blended) const {
+  opaque.clear();
+  blended.clear();
+  for (const SceneObject& o : objects_) {
+    if (o.shadowsOnly || !(view.cullingMask & (1 << (o.layer & 31)))) continue;
+    const float distance = Vector3::Distance(view.position, o.centre);
+    if (distance - o.radius > std::min(view.drawDistance, o.maxDistance)) continue;
+    // Less than a pixel across: not worth its vertices.
+    if (!view.orthographic && o.radius * view.pixelHeight < distance * view.tanHalfFov) continue;
+    if (!view.frustum.IntersectsSphere(o.centre, o.radius) || !view.frustum.Intersects(o.bounds)) continue;
+    const float order = o.drawLast ? 1e30f : std::max(0.0f, distance - o.radius);
+    for (int i = 0; i < o.materialCount; ++i) {
+      const MaterialState* m = materials_[size_t(o.materials + i)];
+      if (m->surface == Surface::Projector || m->surface == Surface::Particles) continue;
+      const bool blend = m->blended();
+      DrawItem item{o.mesh, m, o.firstSub + i, o.matrix, blend ? distance : order, o.receiveShadows};
+      (blend ? blended : opaque).push_back(item);
+    }
+  }
+  std::sort(opaque.begin(), opaque.end(), Before);
+  std::stable_sort(blended.begin(), blended.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+void SceneItems::SelectCasters(const Frustum& light, float minRadius, std::vector<DrawItem>& out) const {
+  out.clear();
+  for (const SceneObject& o : objects_) {
+    if (!o.castShadows || o.radius < minRadius || !light.Intersects(o.bounds)) continue;
+    for (int i = 0; i < o.materialCount; ++i) {
+      const MaterialState* m = materials_[size_t(o.materials + i)];
+      if (m->blended()) continue;
+      out.push_back({o.mesh, m, o.firstSub + i, o.matrix, 0, true});
+    }
+  }
+  std::sort(out.begin(), out.end(), DepthBefore);
+}
+
+void SceneItems::SelectReceivers(const Frustum& projector, int ignoreLayers,
+                                 std::vector<DrawItem>& out) const {
+  out.clear();
+  for (const SceneObject& o : objects_) {
+    if (!o.projectable || o.shadowsOnly || (ignoreLayers & (1 << (o.layer & 31)))) continue;
+    if (!projector.Intersects(o.bounds)) continue;
+    for (int i = 0; i < o.materialCount; ++i)
+      if (!materials_[size_t(o.materials + i)]->blended())
+        out.push_back({o.mesh, nullptr, o.firstSub + i, o.matrix, 0, true});
+  }
+  std::sort(out.begin(), out.end(), DepthBefore);
+}
+
+void BuildRuns(const std::vector<DrawItem>& items, const std::vector<Matrix4x4>& matrices, bool depthOnly,
+               std::vector<Matrix4x4>& instances, std::vector<Run>& runs) {
+  runs.clear();
+  for (const DrawItem& item : items) {
+    const bool joins = !runs.empty() && runs.back().mesh == item.mesh && runs.back().sub == item.sub &&
+                       (depthOnly || (runs.back().material == item.material &&
+                                      runs.back().receiveShadows == item.receiveShadows));
+    if (!joins)
+      runs.push_back(
+          {item.mesh, item.material, item.sub, item.receiveShadows, int(instances.size()), 0, item.distance});
+    instances.push_back(matrices[size_t(item.matrix)]);
+    Run& run = runs.back();
+    ++run.count;
+    run.distance = std::min(run.distance, item.distance);
+  }
+}
+
+void SortFrontToBack(std::vector<Run>& runs) {
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const Run& a, const Run& b) { return a.distance < b.distance; });
+}
+
+}  // namespace hh::gl

@@ -1,0 +1,392 @@
+#include "platform/render/gl/shader_sources.h"
+
+#include <string>
+
+namespace hh::gl::glsl {
+
+namespace {
+
+// Fog as RenderSettings::FogFactor computes it: x = mode (0 off, 1 linear, 2 exp, 3 exp2), y = density,
+// z = start, w = end.
+constexpr std::string_view kFogFunction = R"(
+uniform vec4 uFog;
+uniform vec3 uFogColor;
+vec3 ApplyFog(vec3 color, float dist) {
+  float f = 1.0;
+  if (uFog.x > 2.5) { float d = uFog.y * dist; f = exp(-d * d); }
+  else if (uFog.x > 1.5) { f = exp(-uFog.y * dist); }
+  else if (uFog.x > 0.5) { f = uFog.w > uFog.z ? clamp((uFog.w - dist) / (uFog.w - uFog.z), 0.0, 1.0)
+                                              : (dist < uFog.z ? 1.0 : 0.0); }
+  return mix(uFogColor, color, f);
+}
+)";
+
+}  // namespace
+
+std::string_view SurfaceVertex() {
+  return R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aM0;
+layout(location = 5) in vec4 aM1;
+layout(location = 6) in vec4 aM2;
+layout(location = 7) in vec4 aM3;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform float uNormalBias;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+  mat4 model = mat4(aM0, aM1, aM2, aM3);
+  vec4 world = model * vec4(aPos, 1.0);
+  vec3 n = normalize(mat3(model) * aNormal);
+  vWorld = world.xyz;
+  vNormal = n;
+  vUv = aUv;
+  vColor = aColor;
+  vShadow = uShadowMatrix * vec4(world.xyz + n * uNormalBias, 1.0);
+  gl_Position = uViewProj * world;
+}
+)";
+}
+
+std::string_view SurfaceFragment() {
+  static const std::string body = std::string(kFogFunction) + R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec4 uSurface;      // x glossiness, y metallic, z receives shadows
+uniform sampler2D uMainTex;
+uniform int uHasTex;
+uniform int uMode;          // 0 lit, 1 unlit, 2 glass
+uniform vec3 uCameraPos;
+uniform vec3 uSunDir;       // the way the light travels
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uShadowParams; // x strength, y texel size, z enabled, w fade start (0..1 of the reach)
+out vec4 fragColor;
+
+float SunVisibility() {
+  if (uShadowParams.z < 0.5 || uSurface.z < 0.5) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float t = uShadowParams.y;
+  // Four bilinear comparisons (each already a 2x2 filter) give a soft 4x4 footprint.
+  float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(0.5, -0.5) * t, p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, p.z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, p.z));
+  lit *= 0.25;
+  // Fade out towards the edge of the shadowed reach instead of a hard border.
+  vec2 edge = abs(p.xy * 2.0 - 1.0);
+  float fade = smoothstep(uShadowParams.w, 1.0, max(edge.x, edge.y));
+  return mix(1.0, mix(1.0, lit, uShadowParams.x), 1.0 - fade);
+}
+
+void main() {
+  vec4 base = uColor * vColor;
+  if (uHasTex != 0) base *= texture(uMainTex, vUv);
+  vec3 toEye = uCameraPos - vWorld;
+  float dist = length(toEye);
+  vec3 v = toEye / max(dist, 1e-4);
+  if (uMode == 1) {
+    fragColor = vec4(ApplyFog(base.rgb + uEmission, dist), base.a);
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 l = -uSunDir;
+  float ndl = max(dot(n, l), 0.0);
+  float vis = SunVisibility();
+  float gloss = clamp(uSurface.x, 0.0, 1.0);
+  float metal = clamp(uSurface.y, 0.0, 1.0);
+  vec3 h = normalize(l + v);
+  float shininess = exp2(gloss * 10.0 + 1.0);
+  float spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0 * ndl;
+  vec3 specColor = mix(vec3(0.04 + 0.2 * gloss), base.rgb, metal);
+  // Sky above, a darker bounce below.
+  float up = n.y * 0.5 + 0.5;
+  vec3 ambient = uAmbient * mix(0.55, 1.15, up) + uSkyColor * (0.2 * up) + uHorizonColor * 0.08;
+  vec3 diffuse = base.rgb * (1.0 - metal * 0.85);
+  vec3 color = diffuse * (ambient + uSunColor * ndl * vis) + specColor * uSunColor * spec * vis +
+               base.rgb * metal * uSkyColor * 0.25 + uEmission;
+  float alpha = base.a;
+  if (uMode == 2) {
+    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+    vec3 reflection = mix(uHorizonColor, uSkyColor, clamp(reflect(-v, n).y, 0.0, 1.0));
+    color = mix(color, reflection, 0.35 + 0.5 * fresnel) + uSunColor * spec * vis;
+    alpha = clamp(alpha + fresnel * 0.5 + spec * 0.5, 0.0, 1.0);
+  }
+  fragColor = vec4(ApplyFog(color, dist), alpha);
+}
+)";
+  return body;
+}
+
+std::string_view DepthVertex() {
+  return R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in vec4 aM0;
+layout(location = 5) in vec4 aM1;
+layout(location = 6) in vec4 aM2;
+layout(location = 7) in vec4 aM3;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (mat4(aM0, aM1, aM2, aM3) * vec4(aPos, 1.0)); }
+)";
+}
+
+std::string_view DepthFragment() {
+  return R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+}
+
+std::string_view SkyVertex() {
+  return R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only pixels nothing covers are shaded
+}
+)";
+}
+
+std::string_view SkyFragment() {
+  static const std::string body = std::string(kFogFunction) + R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float t = dir.y;
+  vec3 sky = mix(uHorizonColor, uSkyColor, pow(clamp(t, 0.0, 1.0), 0.6));
+  vec3 ground = uHorizonColor * 0.75;
+  vec3 color = t >= 0.0 ? sky : mix(uHorizonColor, ground, clamp(-t * 4.0, 0.0, 1.0));
+  float sun = max(dot(dir, -uSunDir), 0.0);
+  color += uSunColor * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.18);
+  // Distant fog melts into the horizon band.
+  if (uFog.x > 0.5) color = mix(uFogColor, color, smoothstep(0.0, 0.3, t));
+  fragColor = vec4(color, 1.0);
+}
+)";
+  return body;
+}
+
+std::string_view ParticleVertex() {
+  return R"(
+layout(location = 0) in vec2 aCorner;     // -0.5..0.5
+layout(location = 4) in vec4 aPosSize;    // world position, size
+layout(location = 5) in vec4 aColor;
+layout(location = 6) in vec4 aVelocity;   // world velocity, rotation (radians)
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform float uStretch;                   // seconds of travel a streak shows
+out vec2 vUv;
+out vec4 vColor;
+out float vDist;
+void main() {
+  vec3 center = aPosSize.xyz;
+  float size = aPosSize.w;
+  vec3 view = normalize(center - uCameraPos);
+  vec3 v = aVelocity.xyz - dot(aVelocity.xyz, view) * view;
+  float speed = length(v);
+  vec3 side = uCameraRight;
+  vec3 along = uCameraUp;
+  float len = size;
+  if (speed * uStretch > size * 0.5) {
+    along = v / speed;
+    side = normalize(cross(view, along));
+    len = size + speed * uStretch;
+  } else {
+    float c = cos(aVelocity.w), s = sin(aVelocity.w);
+    side = uCameraRight * c + uCameraUp * s;
+    along = uCameraUp * c - uCameraRight * s;
+  }
+  vec3 world = center + side * (aCorner.x * size) + along * (aCorner.y * len);
+  vUv = aCorner + 0.5;
+  vColor = aColor;
+  vDist = length(world - uCameraPos);
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+}
+
+std::string_view ParticleFragment() {
+  static const std::string body = std::string(kFogFunction) + R"(
+in vec2 vUv;
+in vec4 vColor;
+in float vDist;
+uniform vec4 uColor;     // tint, doubled as particle shaders do
+uniform sampler2D uMainTex;
+uniform int uHasTex;
+out vec4 fragColor;
+void main() {
+  vec4 c = vColor * uColor * 2.0;
+  if (uHasTex != 0) c *= texture(uMainTex, vUv);
+  else { vec2 d = vUv * 2.0 - 1.0; c.a *= clamp(1.0 - dot(d, d), 0.0, 1.0); }
+  c.a = clamp(c.a, 0.0, 1.0);
+  fragColor = vec4(ApplyFog(c.rgb, vDist), c.a);
+}
+)";
+  return body;
+}
+
+std::string_view ProjectorVertex() {
+  return R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 4) in vec4 aM0;
+layout(location = 5) in vec4 aM1;
+layout(location = 6) in vec4 aM2;
+layout(location = 7) in vec4 aM3;
+uniform mat4 uViewProj;
+uniform mat4 uProjector;
+uniform vec3 uProjectorPos;
+uniform vec3 uProjectorDir;
+uniform vec2 uProjectorRange;  // near, far
+out vec4 vProj;
+out float vDepth;
+out float vFacing;
+out vec3 vWorld;
+void main() {
+  mat4 model = mat4(aM0, aM1, aM2, aM3);
+  vec4 world = model * vec4(aPos, 1.0);
+  vec3 n = normalize(mat3(model) * aNormal);
+  vProj = uProjector * world;
+  vDepth = (dot(world.xyz - uProjectorPos, uProjectorDir) - uProjectorRange.x) /
+           max(uProjectorRange.y - uProjectorRange.x, 1e-4);
+  vFacing = -dot(n, uProjectorDir);
+  vWorld = world.xyz;
+  gl_Position = uViewProj * world;
+}
+)";
+}
+
+std::string_view ProjectorFragment() {
+  static const std::string body = std::string(kFogFunction) + R"(
+in vec4 vProj;
+in float vDepth;
+in float vFacing;
+in vec3 vWorld;
+uniform vec4 uColor;
+uniform sampler2D uMainTex;     // _ShadowTex
+uniform sampler2D uFalloffTex;
+uniform int uHasTex;            // bit 0 pattern, bit 1 falloff
+uniform vec3 uCameraPos;
+out vec4 fragColor;
+void main() {
+  vec3 p = vProj.xyz / vProj.w;
+  if (vProj.w <= 0.0 || abs(p.x) > 1.0 || abs(p.y) > 1.0 || vDepth < 0.0 || vDepth > 1.0 || vFacing <= 0.0)
+    discard;
+  vec2 uv = p.xy * 0.5 + 0.5;
+  vec4 pattern = (uHasTex & 1) != 0 ? texture(uMainTex, uv) : vec4(1.0 - smoothstep(0.0, 1.0, length(p.xy)));
+  float fall = 1.0 - vDepth;
+  if ((uHasTex & 2) != 0) { vec4 f = texture(uFalloffTex, vec2(vDepth, 0.5)); fall = f.r * f.a; }
+  vec3 c = uColor.rgb * uColor.a * pattern.rgb * pattern.a * fall * clamp(vFacing * 2.0, 0.0, 1.0);
+  // Fog hides the glow as it hides the ground under it.
+  fragColor = vec4(ApplyFog(c, length(vWorld - uCameraPos)) - ApplyFog(vec3(0.0), length(vWorld - uCameraPos)), 1.0);
+}
+)";
+  return body;
+}
+
+std::string_view UiVertex() {
+  return R"(
+layout(location = 0) in vec2 aPos;     // pixels, origin bottom-left
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;   // pixels from the rectangle's centre, unrotated
+layout(location = 4) in vec4 aShape;   // half width, half height, corner radius, edge softness
+layout(location = 5) in vec4 aFill;    // mode, amount, origin, clockwise
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+out vec4 vFill;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vLocal = aLocal;
+  vShape = aShape;
+  vFill = aFill;
+  gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+}
+
+std::string_view UiFragment() {
+  return R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+in vec4 vFill;
+uniform sampler2D uAtlas;
+uniform sampler2D uSprite;
+out vec4 fragColor;
+// Fill modes: 0 none, 1 horizontal, 2 vertical, 3 radial 360; +10 textured by the sprite, 20 a glyph.
+float RoundBox(vec2 p, vec2 b, float r) {
+  vec2 q = abs(p) - b + r;
+  return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+float Filled(float mode, vec2 p, vec2 half_, float amount, float origin, float clockwise) {
+  if (mode < 0.5) return 1.0;
+  if (mode < 1.5) {
+    float x = (p.x + half_.x) / max(2.0 * half_.x, 1e-4);
+    if (origin > 0.5) x = 1.0 - x;
+    return clamp((amount - x) * 2.0 * half_.x + 0.5, 0.0, 1.0);
+  }
+  if (mode < 2.5) {
+    float y = (p.y + half_.y) / max(2.0 * half_.y, 1e-4);
+    if (origin > 0.5) y = 1.0 - y;
+    return clamp((amount - y) * 2.0 * half_.y + 0.5, 0.0, 1.0);
+  }
+  if (amount >= 1.0) return 1.0;
+  // Angle from the origin side (0 bottom, 1 right, 2 top, 3 left), turning the chosen way.
+  float start = -1.5707963 + origin * 1.5707963;
+  float a = atan(p.y, p.x);
+  float rel = clockwise > 0.5 ? start - a : a - start;
+  rel = mod(rel, 6.2831853) / 6.2831853;
+  return rel <= amount ? 1.0 : 0.0;
+}
+void main() {
+  float mode = vFill.x;
+  vec4 c = vColor;
+  if (mode >= 19.5) {
+    c.a *= texture(uAtlas, vUv).r;
+  } else {
+    if (mode >= 9.5) { c *= texture(uSprite, vUv); mode -= 10.0; }
+    float d = RoundBox(vLocal, vShape.xy, vShape.z);
+    c.a *= clamp(0.5 - d / max(vShape.w, 1.0), 0.0, 1.0);
+    c.a *= Filled(mode, vLocal, vShape.xy, vFill.y, vFill.z, vFill.w);
+  }
+  if (c.a <= 0.002) discard;
+  fragColor = c;
+}
+)";
+}
+
+}  // namespace hh::gl::glsl

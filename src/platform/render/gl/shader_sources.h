@@ -1,0 +1,26 @@
+#pragma once
+// GLSL bodies shared by GL 3.3 core and GLES 3.0 (the #version line is added at run time).
+#include <string_view>
+
+namespace hh::gl::glsl {
+
+// Lit, unlit and glass surfaces; per-instance model matrix at attributes 4..7.
+std::string_view SurfaceVertex();
+std::string_view SurfaceFragment();
+// Depth only, for the sun's shadow map.
+std::string_view DepthVertex();
+std::string_view DepthFragment();
+// Full-screen sky gradient with the sun's glow.
+std::string_view SkyVertex();
+std::string_view SkyFragment();
+// Camera-facing quads stretched along their velocity.
+std::string_view ParticleVertex();
+std::string_view ParticleFragment();
+// A projector's pattern laid onto receiving geometry, added to what is there.
+std::string_view ProjectorVertex();
+std::string_view ProjectorFragment();
+// Screen-space UI: rounded rectangles, fills and glyphs in one batch.
+std::string_view UiVertex();
+std::string_view UiFragment();
+
+}  // namespace hh::gl::glsl

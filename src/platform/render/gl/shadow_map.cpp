@@ -1,0 +1,83 @@
+#include "platform/render/gl/shadow_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hh::gl {
+
+ShadowFit FitShadow(const View& view, Vector3 sunDir, float distance, int mapSize) {
+  // Smallest sphere holding the camera and the far corners of the slice.
+  const float lateral = distance * view.tanHalfFov * std::sqrt(1 + view.aspect * view.aspect);
+  const float along = std::min(distance, (distance * distance + lateral * lateral) / (2 * distance));
+  const float radius = std::sqrt((distance - along) * (distance - along) + lateral * lateral);
+  const Vector3 centre = view.position + view.forward * along;
+
+  const Quaternion rot =
+      Quaternion::LookRotation(sunDir, std::fabs(sunDir.y) > 0.99f ? Vector3::forward() : Vector3::up());
+  const float texel = 2 * radius / float(mapSize);
+  Vector3 local = Quaternion::Inverse(rot) * centre;
+  local.x = std::floor(local.x / texel) * texel;
+  local.y = std::floor(local.y / texel) * texel;
+  const Vector3 snapped = rot * local;
+
+  // Casters up to 300 m towards the sun still throw their shadow into the box.
+  constexpr float kBehind = 300;
+  const Matrix4x4 lightView = Matrix4x4::TRS(snapped, rot, Vector3::one()).inverse();
+  const Matrix4x4 proj = Matrix4x4::Orthographic(-radius, radius, -radius, radius, -radius - kBehind, radius);
+  ShadowFit fit;
+  fit.viewProj = proj * lightView;
+  Matrix4x4 bias;
+  for (int i = 0; i < 3; ++i) {
+    bias(i, i) = 0.5f;
+    bias(i, 3) = 0.5f;
+  }
+  fit.textureMatrix = bias * fit.viewProj;
+  fit.frustum = Frustum::FromClip(fit.viewProj);
+  fit.texelWorld = texel;
+  return fit;
+}
+
+bool ShadowMap::Ensure(int size) {
+  if (size == size_ && texture_) return true;
+  Release();
+  texture_ = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture_.id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  framebuffer_ = MakeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_.id(), 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!ok) {
+    Release();
+    return false;
+  }
+  size_ = size;
+  return true;
+}
+
+void ShadowMap::Begin() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+  glViewport(0, 0, size_, size_);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::Release() {
+  framebuffer_.Reset();
+  texture_.Reset();
+  size_ = 0;
+}
+
+}  // namespace hh::gl

@@ -1,0 +1,166 @@
+#include "platform/render/gl/surface_pass.h"
+
+#include "platform/render/gl/shader_sources.h"
+
+namespace hh::gl {
+
+namespace {
+
+constexpr GLint kMainUnit = 0, kShadowUnit = 1, kFalloffUnit = 2;
+
+int ModeOf(Surface s) {
+  switch (s) {
+    case Surface::Unlit:
+      return 1;
+    case Surface::Glass:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+bool SurfacePass::Init(std::string_view glsl, std::string& error) {
+  if (!surface_.Build(glsl, glsl::SurfaceVertex(), glsl::SurfaceFragment(), error)) return false;
+  if (!depth_.Build(glsl, glsl::DepthVertex(), glsl::DepthFragment(), error)) return false;
+  if (!projector_.Build(glsl, glsl::ProjectorVertex(), glsl::ProjectorFragment(), error)) return false;
+  instances_ = MakeBuffer();
+  return true;
+}
+
+void SurfacePass::Release() {
+  surface_.Release();
+  depth_.Release();
+  projector_.Release();
+  instances_.Reset();
+}
+
+void SurfacePass::Upload(const std::vector<Matrix4x4>& instances) {
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
+  // Orphaning: the driver hands out fresh storage while earlier draws still read the old one.
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Matrix4x4)), instances.data(),
+               GL_STREAM_DRAW);
+}
+
+void SurfacePass::Draw(const Run& run, RenderStats& stats) const {
+  const SubMesh& sub = run.mesh->submeshes[size_t(run.sub)];
+  if (sub.indexCount == 0 || run.count == 0) return;
+  glBindVertexArray(run.mesh->vao.id());
+  glBindBuffer(GL_ARRAY_BUFFER, instances_.id());
+  PointInstanceMatrices(GLintptr(run.first) * GLintptr(sizeof(Matrix4x4)));
+  glDrawElementsInstanced(GL_TRIANGLES, GLsizei(sub.indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(uintptr_t(sub.firstIndex) * sizeof(uint32_t)),
+                          run.count);
+  stats.Count(int(sub.indexCount), run.count);
+}
+
+void SurfacePass::SetFrameUniforms(const Program& p, const View& view, const Lighting& light) const {
+  p.Set(U::ViewProj, view.viewProj);
+  p.Set(U::CameraPos, view.position);
+  p.Set(U::SunDir, light.sunDir);
+  p.Set3(U::SunColor, light.sunColor);
+  p.Set3(U::Ambient, light.ambient);
+  p.Set3(U::SkyColor, light.sky);
+  p.Set3(U::HorizonColor, light.horizon);
+  p.Set3(U::FogColor, light.fogColor);
+  p.Set(U::Fog, light.fog[0], light.fog[1], light.fog[2], light.fog[3]);
+}
+
+void SurfacePass::BindMaterial(const MaterialState& m, GpuCache& cache) const {
+  surface_.Set(U::Color, m.color);
+  surface_.Set3(U::Emission, m.emission);
+  surface_.Set(U::Mode, ModeOf(m.surface));
+  const GLuint tex = cache.Texture(m.mainTex);
+  surface_.Set(U::HasTex, tex ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.WhiteTexture());
+}
+
+void SurfacePass::DrawSurfaces(const View& view, const Lighting& light, const std::vector<Run>& runs,
+                               bool blended, GpuCache& cache, RenderStats& stats) {
+  if (runs.empty()) return;
+  surface_.Use();
+  SetFrameUniforms(surface_, view, light);
+  surface_.Set(U::ShadowMatrix, light.shadowMatrix);
+  surface_.Set(U::NormalBias, light.normalBias);
+  surface_.Set(U::MainTex, kMainUnit);
+  surface_.Set(U::ShadowMap, kShadowUnit);
+  surface_.Set(U::ShadowParams, light.shadowStrength, light.shadowTexel, light.shadows ? 1.0f : 0.0f, 0.8f);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
+  if (blended) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+  }
+  const MaterialState* bound = nullptr;
+  int receive = -1;
+  for (const Run& run : runs) {
+    const bool changed = run.material != bound;
+    if (changed) {
+      bound = run.material;
+      BindMaterial(*bound, cache);
+    }
+    if (changed || int(run.receiveShadows) != receive) {
+      receive = int(run.receiveShadows);
+      surface_.Set(U::Surface, bound->glossiness, bound->metallic, float(receive), 0.0f);
+    }
+    Draw(run, stats);
+  }
+  if (blended) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+  }
+}
+
+void SurfacePass::DrawDepth(const Matrix4x4& lightViewProj, const std::vector<Run>& runs,
+                            RenderStats& stats) {
+  depth_.Use();
+  depth_.Set(U::ViewProj, lightViewProj);
+  // Both faces: open meshes (a canopy, a trailer bed) still cast.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  const int before = stats.drawCalls;
+  for (const Run& run : runs) Draw(run, stats);
+  stats.shadowDrawCalls += stats.drawCalls - before;
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glEnable(GL_CULL_FACE);
+}
+
+void SurfacePass::DrawProjector(const View& view, const Lighting& light, const ProjectorView& pv,
+                                const std::vector<Run>& runs, GpuCache& cache, RenderStats& stats) {
+  if (runs.empty() || !pv.material) return;
+  projector_.Use();
+  SetFrameUniforms(projector_, view, light);
+  projector_.Set(U::Projector, pv.clip);
+  projector_.Set(U::ProjectorPos, pv.position);
+  projector_.Set(U::ProjectorDir, pv.forward);
+  projector_.Set(U::ProjectorRange, Vector2{pv.nearPlane, pv.farPlane});
+  projector_.Set(U::Color, pv.material->color);
+  projector_.Set(U::MainTex, kMainUnit);
+  projector_.Set(U::FalloffTex, kFalloffUnit);
+  const GLuint pattern = cache.Texture(pv.material->mainTex);
+  const GLuint falloff = cache.Texture(pv.material->falloffTex);
+  projector_.Set(U::HasTex, (pattern ? 1 : 0) | (falloff ? 2 : 0));
+  glActiveTexture(GL_TEXTURE0 + kMainUnit);
+  glBindTexture(GL_TEXTURE_2D, pattern ? pattern : cache.WhiteTexture());
+  glActiveTexture(GL_TEXTURE0 + kFalloffUnit);
+  glBindTexture(GL_TEXTURE_2D, falloff ? falloff : cache.WhiteTexture());
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -2.0f);
+  for (const Run& run : runs) Draw(run, stats);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDepthFunc(GL_LESS);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace hh::gl
