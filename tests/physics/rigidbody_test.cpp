@@ -1,3 +1,5 @@
+#include <btBulletDynamicsCommon.h>
+
 #include "physics/physics_scene.h"
 
 namespace hh::test {
@@ -162,6 +164,31 @@ TEST_F(RigidbodyTest, CenterOfMassFollowsCollidersUntilSet) {
   rb.SetCenterOfMass({0, -1, 0});
   EXPECT_TRUE(rb.centerOfMass() == Vector3(0, -1, 0));
   EXPECT_TRUE(rb.worldCenterOfMass() == Vector3(0, -1, 0));
+}
+
+}  // namespace
+}  // namespace hh::test
+
+namespace hh::test {
+namespace {
+
+TEST_F(PhysicsScene, AJointGoesWithEitherOfItsBodies) {
+  GameObject& a = Object("a", {0, 5, 0});
+  Box(a, {1, 1, 1});
+  Body(a);
+  GameObject& b = Object("b", {2, 5, 0});
+  Box(b, {1, 1, 1});
+  Body(b);
+  Run(1);
+  btRigidBody* ba = a.GetComponent<Rigidbody>()->body();
+  btRigidBody* bb = b.GetComponent<Rigidbody>()->body();
+  ASSERT_TRUE(ba && bb);
+  auto joint = std::make_unique<btPoint2PointConstraint>(*ba, *bb, btVector3(1, 0, 0), btVector3(-1, 0, 0));
+  physics.bullet().addConstraint(joint.get());
+  Run(2);
+  world.Destroy(b);
+  Run(3);  // stepping with the joint still listed would read the freed body (ASan)
+  EXPECT_EQ(physics.bullet().getNumConstraints(), 0);
 }
 
 }  // namespace

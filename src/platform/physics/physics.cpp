@@ -48,6 +48,15 @@ void SwapRemove(std::vector<T*>& list, T* item, int& index, auto&& slotOf) {
   index = -1;
 }
 
+// Joints die with either of their bodies, so no constraint is left pointing at a freed body.
+void DropConstraints(btDiscreteDynamicsWorld& world, btRigidBody* body) {
+  if (!body) return;
+  for (int i = world.getNumConstraints() - 1; i >= 0; --i) {
+    btTypedConstraint* c = world.getConstraint(i);
+    if (&c->getRigidBodyA() == body || &c->getRigidBodyB() == body) world.removeConstraint(c);
+  }
+}
+
 }  // namespace
 
 Physics::Physics() : core_(std::make_unique<PhysicsCore>()), contacts_(std::make_unique<PhysicsContacts>()) {
@@ -61,6 +70,7 @@ Physics::~Physics() {
     c->state().physics = nullptr;
   }
   for (Rigidbody* rb : bodies_) {
+    DropConstraints(core_->world, rb->state().body.get());
     if (rb->state().body) core_->world.removeRigidBody(rb->state().body.get());
     rb->state().physics = nullptr;
   }
@@ -266,6 +276,7 @@ void Physics::Unregister(Rigidbody& rb) {
     DetachCollider(*c, false);
     AttachCollider(*c, FindOwner(*c));
   }
+  DropConstraints(core_->world, st.body.get());
   core_->world.removeRigidBody(st.body.get());
   st.body.reset();
   st.compound.reset();
@@ -286,6 +297,7 @@ void Physics::Forget(Rigidbody& rb) {
     c->state().childIndex = -1;
     orphans_.push_back(c);
   }
+  DropConstraints(core_->world, st.body.get());
   if (st.body && st.body->isInWorld()) core_->world.removeRigidBody(st.body.get());
   st.body.reset();
   st.compound.reset();
