@@ -47,6 +47,7 @@ HHS
 cat >"$tmp/want" <<WANT
 0${tab}Menu
 1${tab}Mission
+2${tab}TestDrive
 active
 inactive
 0

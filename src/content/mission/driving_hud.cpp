@@ -1,0 +1,155 @@
+#include "content/mission/driving_hud.h"
+
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/mobile_input_button.h"
+#include "platform/vehicle/steering_wheel.h"
+
+namespace hh::content {
+
+namespace {
+
+constexpr Color kPanel{0.08f, 0.09f, 0.1f, 0.55f};
+constexpr Color kKey{0.92f, 0.93f, 0.95f, 0.85f};
+constexpr Color kPedal{0.25f, 0.75f, 0.3f, 0.9f};
+constexpr Color kBrake{0.85f, 0.25f, 0.2f, 0.9f};
+constexpr Color kAccent{1.0f, 0.7f, 0.1f, 1};
+
+// An element anchored at a point of its parent (0..1 each way), its centre offset from there.
+ui::RectTransform& Element(World& world, Transform& parent, std::string name, Vector2 anchor, Vector2 offset,
+                           Vector2 size) {
+  ui::RectTransform& r = ui::CreateUiObject(world, std::move(name), &parent);
+  r.SetAnchors(anchor, anchor);
+  r.SetAnchoredPosition(offset);
+  r.SetSizeDelta(size);
+  return r;
+}
+
+ui::RectTransform& Stretched(World& world, Transform& parent, std::string name) {
+  ui::RectTransform& r = ui::CreateUiObject(world, std::move(name), &parent);
+  r.StretchToParent();
+  return r;
+}
+
+ui::Image& Paint(ui::RectTransform& r, Color color, std::string sprite = {}) {
+  ui::Image& image = r.gameObject().AddComponent<ui::Image>();
+  image.color = color;
+  image.sprite = std::move(sprite);
+  return image;
+}
+
+ui::Text& Label(World& world, Transform& parent, std::string name, std::string text, int size,
+                ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
+  ui::Text& t = Stretched(world, parent, std::move(name)).gameObject().AddComponent<ui::Text>();
+  t.text = std::move(text);
+  t.fontSize = size;
+  t.fontStyle = ui::FontStyle::Bold;
+  t.alignment = alignment;
+  t.raycastTarget = false;
+  return t;
+}
+
+// A hold button the vehicle polls; the key makes it work at a desk as well.
+MobileInputButton& HoldButton(World& world, Transform& parent, std::string name, std::string caption,
+                              Vector2 anchor, Vector2 offset, Vector2 size, Color color, std::string key,
+                              std::string sprite = {}) {
+  ui::RectTransform& r = Element(world, parent, std::move(name), anchor, offset, size);
+  Paint(r, color, std::move(sprite));
+  MobileInputButton& b = r.gameObject().AddComponent<MobileInputButton>();
+  b.keyboardKey = std::move(key);
+  Label(world, r.transform(), "Label", std::move(caption), 34).color = Color{0.1f, 0.1f, 0.1f, 1};
+  return b;
+}
+
+void BuildSteering(World& world, Transform& panel, DrivingHud& hud) {
+  ui::RectTransform& wheelGroup = Stretched(world, panel, "SteeringWheelGroup");
+  ui::RectTransform& wheel =
+      Element(world, wheelGroup.transform(), "SteeringWheel", {0, 0}, {230, 230}, {340, 340});
+  Paint(wheel, Color{0.15f, 0.15f, 0.17f, 0.85f}, "Circle");
+  ui::RectTransform& hub = Element(world, wheel.transform(), "Hub", {0.5f, 0.5f}, {0, 0}, {120, 120});
+  Paint(hub, kKey, "Circle").raycastTarget = false;
+  ui::RectTransform& mark = Element(world, wheel.transform(), "TopMark", {0.5f, 1}, {0, -25}, {26, 50});
+  Paint(mark, kAccent).raycastTarget = false;  // shows how far the wheel is turned
+  hud.wheelGroup = &wheelGroup.gameObject();
+  hud.wheel = &wheel.gameObject().AddComponent<SteeringWheel>();
+
+  ui::RectTransform& buttons = Stretched(world, panel, "SteerButtons");
+  hud.buttonGroup = &buttons.gameObject();
+  hud.steerLeft =
+      &HoldButton(world, buttons.transform(), "SteerLeft", "<", {0, 0}, {140, 160}, {200, 220}, kKey, "Left");
+  hud.steerRight = &HoldButton(world, buttons.transform(), "SteerRight", ">", {0, 0}, {380, 160}, {200, 220},
+                               kKey, "Right");
+  buttons.gameObject().SetActive(false);  // the driving input shows the group the player chose
+}
+
+void BuildGearLever(World& world, Transform& panel, DrivingHud& hud) {
+  ui::RectTransform& lever = Element(world, panel, "GearLever", {1, 0}, {-480, 220}, {110, 330});
+  Paint(lever, kPanel);
+  ui::RectTransform& handle = Element(world, lever.transform(), "Handle", {0.5f, 0.5f}, {0, 0}, {150, 80});
+  Paint(handle, kAccent).raycastTarget = false;
+  ui::Slider& slider = lever.gameObject().AddComponent<ui::Slider>();
+  slider.direction = ui::SliderDirection::BottomToTop;
+  slider.handleRect = Ref<ui::RectTransform>(&handle);
+  slider.SetWholeNumbers(true);
+  slider.SetMinValue(-1);
+  slider.SetMaxValue(1);
+  slider.SetValueWithoutNotify(0);
+  const char* notches[] = {"R", "N", "F"};
+  for (int i = 0; i < 3; ++i) {
+    ui::RectTransform& r = Element(world, lever.transform(), std::string("Notch") + notches[i], {0, i * 0.5f},
+                                   {-45, 0}, {60, 60});
+    Label(world, r.transform(), "Label", notches[i], 34);
+  }
+  hud.gearLever = &slider;
+}
+
+void BuildGauges(World& world, Transform& canvas, DrivingHud& hud) {
+  ui::RectTransform& gauges = Stretched(world, canvas, "Gauges");
+  ui::RectTransform& fuel = Element(world, gauges.transform(), "FuelGauge", {0, 1}, {260, -70}, {420, 56});
+  Paint(fuel, kPanel);
+  ui::RectTransform& fill = Element(world, fuel.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {404, 40});
+  ui::Image& fillImage = Paint(fill, kAccent);
+  fillImage.raycastTarget = false;
+  fillImage.type = ui::ImageType::Filled;
+  fillImage.fillMethod = ui::FillMethod::Horizontal;
+  hud.fuelFill = &fillImage;
+  hud.fuelText = &Label(world, fuel.transform(), "Litres", "", 30);
+
+  ui::RectTransform& speed =
+      Element(world, gauges.transform(), "Speedometer", {1, 1}, {-200, -70}, {300, 90});
+  Paint(speed, kPanel).raycastTarget = false;
+  hud.speedText = &Label(world, speed.transform(), "Value", "0 km/h", 48);
+  ui::RectTransform& gear = Element(world, gauges.transform(), "Gear", {1, 1}, {-420, -70}, {110, 90});
+  Paint(gear, kPanel).raycastTarget = false;
+  hud.gearText = &Label(world, gear.transform(), "Value", "N", 52);
+}
+
+}  // namespace
+
+DrivingHud BuildDrivingHud(World& world) {
+  DrivingHud hud;
+  hud.canvas = &ui::CreateCanvas(world, "Canvas");
+  Transform& canvas = hud.canvas->transform();
+  ui::RectTransform& panel = Stretched(world, canvas, "ControlPanel");
+  hud.controlPanel = &panel.gameObject();
+  Transform& p = panel.transform();
+  BuildSteering(world, p, hud);
+  hud.pedal = &HoldButton(world, p, "Pedal", "GAS", {1, 0}, {-170, 200}, {220, 300}, kPedal, "W");
+  hud.handbrake =
+      &HoldButton(world, p, "Handbrake", "P", {1, 0}, {-330, 110}, {130, 130}, kBrake, "Space", "Circle");
+  hud.horn = &HoldButton(world, p, "Horn", "HORN", {1, 0}, {-170, 450}, {180, 110}, kKey, "H");
+  BuildGearLever(world, p, hud);
+  ui::RectTransform& camera = Element(world, p, "CameraButton", {1, 1}, {-120, -200}, {150, 110});
+  Paint(camera, kKey);
+  Label(world, camera.transform(), "Label", "CAM", 34).color = Color{0.1f, 0.1f, 0.1f, 1};
+  hud.cameraButton = &camera.gameObject().AddComponent<ui::Button>();
+  BuildGauges(world, canvas, hud);
+  return hud;
+}
+
+}  // namespace hh::content

@@ -1,0 +1,46 @@
+#pragma once
+// The on-screen driving controls of a playable scene, laid out for a 1920 x 1080 landscape screen:
+// steering wheel (or left and right steer buttons) at the bottom left, pedal and handbrake at the
+// bottom right, the gear lever beside the pedal, horn and camera buttons above, fuel gauge and
+// speedometer at the top.
+#include <string>
+
+namespace hh {
+class GameObject;
+class MobileInputButton;
+class SteeringWheel;
+class World;
+namespace ui {
+class Button;
+class Canvas;
+class Image;
+class Slider;
+class Text;
+}  // namespace ui
+}  // namespace hh
+
+namespace hh::content {
+
+struct DrivingHud {
+  ui::Canvas* canvas = nullptr;        // "Canvas"
+  GameObject* controlPanel = nullptr;  // "Canvas/ControlPanel": hidden while paused
+  GameObject* wheelGroup = nullptr;    // ".../SteeringWheelGroup"
+  GameObject* buttonGroup = nullptr;   // ".../SteerButtons"
+  SteeringWheel* wheel = nullptr;      // ".../SteeringWheelGroup/SteeringWheel"
+  MobileInputButton* steerLeft = nullptr;
+  MobileInputButton* steerRight = nullptr;
+  MobileInputButton* pedal = nullptr;      // ".../Pedal"
+  MobileInputButton* handbrake = nullptr;  // ".../Handbrake"
+  MobileInputButton* horn = nullptr;       // ".../Horn"
+  ui::Button* cameraButton = nullptr;      // ".../CameraButton"
+  ui::Slider* gearLever = nullptr;         // ".../GearLever": -1 reverse, 0 neutral, +1 forward
+  ui::Image* fuelFill = nullptr;           // "Canvas/Gauges/FuelGauge/Fill"
+  ui::Text* fuelText = nullptr;            // "Canvas/Gauges/FuelGauge/Litres"
+  ui::Text* speedText = nullptr;           // "Canvas/Gauges/Speedometer"
+  ui::Text* gearText = nullptr;            // "Canvas/Gauges/Gear"
+};
+
+// Builds the canvas and its widgets; wiring them to a truck is the caller's (see player_truck.h).
+DrivingHud BuildDrivingHud(World& world);
+
+}  // namespace hh::content

@@ -1,0 +1,230 @@
+#include "content/mission/player_rig.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "cameras/camera_impact_relay.h"
+#include "cameras/orlo_mobile_ui_drag2.h"
+#include "cameras/truck_cam.h"
+#include "content/art/trailer_models.h"
+#include "content/mission/camera_view_switch.h"
+#include "content/mission/drive_gauges.h"
+#include "content/mission/driving_hud.h"
+#include "content/mission/trailer_rig.h"
+#include "content/mission/truck_sounds.h"
+#include "content/sound/sound_bank.h"
+#include "content/world_kit.h"
+#include "driving/gear_controller.h"
+#include "driving/mobile_vehicle_input_provider.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/world.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/fuel_module.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "platform/vehicle/vehicle_wheel.h"
+
+namespace hh::content {
+
+namespace {
+
+constexpr float kTruckMass = 9000;  // kg, tractor unit with fuel
+constexpr float kChassisTop = 1.3f;
+// Trucks and trailers have their origin in the middle of the frame rather than on the ground, so the
+// camera looks at the body and its line of sight starts clear of the ground.
+constexpr Vector3 kTruckOrigin{0, 1.0f, 0};
+
+// Box collider over a part of the body mesh's bounds, in the truck's space.
+// A box between two ground-based model points, on an object whose origin is at kTruckOrigin.
+void BoxOver(GameObject& o, Vector3 min, Vector3 max) {
+  BoxCollider& box = o.AddComponent<BoxCollider>();
+  box.center = (min + max) * 0.5f - kTruckOrigin;
+  box.size = max - min;
+}
+
+// The chassis collider sits on the truck itself (tag "Vehicle"); the cab and hood collider on the
+// child "Body" (tag "Body"), kept ahead of the coupling so the trailer's nose can swing over the frame.
+// The model is the ground-based one.
+GameObject& AddTruckColliders(World& world, GameObject& truck, const art::Model& model) {
+  const Bounds b = model.body.ComputeBounds();
+  const float wheelRadius =
+      model.attachments.count("wheel0L") ? model.attachments.at("wheel0L").radius : 0.5f;
+  const float bottom = std::max(b.min.y, wheelRadius * 1.1f);
+  BoxOver(truck, {b.min.x, bottom, b.min.z},
+          {b.max.x, std::max(bottom + 0.3f, kChassisTop - 0.25f), b.max.z});
+  const float couplingZ =
+      model.attachments.count("coupling") ? model.attachments.at("coupling").position.z : b.min.z;
+  GameObject& body = world.CreateObject("Body", &truck.transform());
+  body.SetTag("Body");
+  BoxOver(body, {b.min.x, kChassisTop - 0.25f, std::min(couplingZ + 1.5f, b.max.z - 1)}, b.max);
+  return body;
+}
+
+void AddWheels(const art::Model& model, const SpawnedModel& spawned, bool driven) {
+  for (const std::string& name : art::WheelNames(model)) {
+    GameObject* o = spawned.Part(name);
+    if (!o) continue;
+    const int axle = name[5] - '0';
+    VehicleWheel& w = o->AddComponent<VehicleWheel>();
+    w.radius = model.attachments.at(name).radius;
+    w.steered = driven && axle < model.steeredAxles;
+    w.powered = driven && axle >= model.steeredAxles;
+    w.handbrake = w.powered;
+  }
+}
+
+AudioSource& AddSound(World& world, GameObject& parent, const char* name, sound::SoundId id,
+                      bool playOnAwake) {
+  GameObject& o = world.CreateObject(name, &parent.transform());
+  AudioSource& s = o.AddComponent<AudioSource>();
+  s.clip = std::make_shared<const AudioClip>(sound::Make(id));
+  s.loop = true;
+  s.playOnAwake = playOnAwake;
+  s.spatialBlend = 0.6f;
+  s.minDistance = 8;
+  return s;
+}
+
+// Returns the coupling point in the truck's space.
+Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& start,
+                   const PlayerRigOptions& options, const DrivingHud& hud, PlayerRig& rig) {
+  palette.Set("body", MakeColourMaterial("body", options.paint, 0.7f, 0.1f));
+  const art::Model onGround = art::BuildTruck(options.style);
+  art::Model model = onGround;
+  RebaseModel(model, kTruckOrigin);
+  SpawnedModel spawned =
+      SpawnModel(world, model, palette, "Truck", {start.Apply(kTruckOrigin), start.rotation});
+  GameObject& truck = *spawned.root;
+  truck.SetTag("Vehicle");
+  rig.truck = &truck;
+  rig.body = &AddTruckColliders(world, truck, onGround);
+  AddWheels(model, spawned, true);
+  Rigidbody& body = truck.AddComponent<Rigidbody>();
+  body.mass = kTruckMass;
+  body.angularDrag = 0.4f;
+  body.SetCenterOfMass(Vector3{0, 0.85f, 0.2f} - kTruckOrigin);
+  rig.truckBody = &body;
+  rig.fuel = &truck.AddComponent<FuelModule>();
+  rig.controller = &truck.AddComponent<VehicleController>();
+  truck.AddComponent<CameraImpactRelay>();
+  rig.cockpit = &world.CreateObject("CockpitCamera", &truck.transform());
+  rig.cockpit->transform().SetLocalPosition(model.attachments.at("cockpitCamera").position);
+  TruckSounds& sounds = truck.AddComponent<TruckSounds>();
+  sounds.vehicle = Ref<VehicleController>(rig.controller);
+  sounds.engineSource =
+      Ref<AudioSource>(&AddSound(world, truck, "EngineSound", sound::SoundId::EngineIdle, false));
+  sounds.hornSource = Ref<AudioSource>(&AddSound(world, truck, "Horn", sound::SoundId::AirHorn, false));
+  sounds.hornButton = Ref<MobileInputButton>(hud.horn);
+  const auto coupling = model.attachments.find("coupling");
+  return coupling != model.attachments.end() ? coupling->second.position : Vector3{0, 0.2f, -2};
+}
+
+// The touch driving input and the gear lever behaviour share one object, as the lever expects.
+void WireDrivingInput(World& world, const DrivingHud& hud, PlayerRig& rig) {
+  GameObject& o = ui::CreateUiObject(world, "DrivingInput", &hud.canvas->transform()).gameObject();
+  MobileVehicleInputProvider& in = o.AddComponent<MobileVehicleInputProvider>();
+  in.throttleButton = Ref<MobileInputButton>(hud.pedal);
+  in.steerLeftButton = Ref<MobileInputButton>(hud.steerLeft);
+  in.steerRightButton = Ref<MobileInputButton>(hud.steerRight);
+  in.handbrakeButton = Ref<MobileInputButton>(hud.handbrake);
+  in.steeringWheel = Ref<SteeringWheel>(hud.wheel);
+  in.steercont = Ref<GameObject>(hud.wheelGroup);
+  in.buttoncont = Ref<GameObject>(hud.buttonGroup);
+  GearController& gear = o.AddComponent<GearController>();
+  gear.kovaSlider = Ref<ui::Slider>(hud.gearLever);
+  hud.gearLever->onValueChanged.AddPersistent(gear, "ManualGear");
+  hud.gearLever->onPointerUp.AddPersistent(gear, "ResetSliders");
+  rig.drivingInput = &o;
+  rig.input = &in;
+  rig.gear = &gear;
+  rig.controller->inputSource = Ref<GameObject>(&o);
+}
+
+TruckCam& SpawnCameraRig(World& world, const art::Pose& start, PlayerRig& rig) {
+  GameObject& root = world.CreateObject("CameraRig");
+  root.transform().SetPositionAndRotation(start.Apply({0, 6, -12}), start.rotation);
+  GameObject& pivot = world.CreateObject("Pivot", &root.transform());
+  GameObject& cam = world.CreateObject("Camera", &pivot.transform());
+  cam.SetTag("MainCamera");
+  Camera& camera = cam.AddComponent<Camera>();
+  camera.fieldOfView = 45;
+  camera.nearClipPlane = 0.3f;
+  camera.farClipPlane = 900;
+  cam.AddComponent<AudioListener>();
+  TruckCam& truckCam = root.AddComponent<TruckCam>();
+  if (rig.trailer) {
+    // Far and high enough to see the trailer behind the cab; the load never blocks the view.
+    truckCam.TPSDistance = 17;
+    truckCam.TPSHeight = 4.5f;
+    truckCam.TPSPitchAngle = 3;
+  }
+  truckCam.occlusionLayerMask = ~(1 << kCargoLayer);
+  truckCam.playerCar = Ref<GameObject>(rig.truck);
+  truckCam.pivot = Ref<GameObject>(&pivot);
+  truckCam.thisCam = Ref<Camera>(&camera);
+  rig.truck->GetComponent<CameraImpactRelay>()->truckCam = Ref<TruckCam>(&truckCam);
+  return truckCam;
+}
+
+void WireHud(World& world, const DrivingHud& hud, PlayerRig& rig) {
+  CameraViewSwitch& views = hud.cameraButton->gameObject().AddComponent<CameraViewSwitch>();
+  views.truckCam = Ref<TruckCam>(rig.camera);
+  views.cockpit = Ref<Transform>(&rig.cockpit->transform());
+  hud.cameraButton->onClick.AddPersistent(views, "NextView");
+
+  DriveGauges& gauges = hud.speedText->gameObject().AddComponent<DriveGauges>();
+  gauges.truckBody = Ref<Rigidbody>(rig.truckBody);
+  gauges.fuelModule = Ref<FuelModule>(rig.fuel);
+  gauges.drivingInput = Ref<MobileVehicleInputProvider>(rig.input);
+  gauges.speedText = Ref<ui::Text>(hud.speedText);
+  gauges.fuelText = Ref<ui::Text>(hud.fuelText);
+  gauges.fuelFill = Ref<ui::Image>(hud.fuelFill);
+  gauges.gearText = Ref<ui::Text>(hud.gearText);
+
+  // A screen-wide drag region under the controls orbits the chase camera.
+  ui::RectTransform& drag = ui::CreateUiObject(world, "DragArea", &hud.controlPanel->transform());
+  drag.StretchToParent();
+  drag.transform().SetAsFirstSibling();
+  drag.gameObject().AddComponent<ui::Image>().color = Color::clear();
+  drag.gameObject().AddComponent<Orlo_MobileUIDrag2>().orlocamera = Ref<TruckCam>(rig.camera);
+}
+
+}  // namespace
+
+PlayerRig SpawnPlayerRig(World& world, MaterialPalette& palette, const DrivingHud& hud,
+                         const art::Pose& start, const PlayerRigOptions& options) {
+  PlayerRig rig;
+  const Vector3 coupling = SpawnTruck(world, palette, start, options, hud, rig);
+  if (options.withTrailer) {
+    const TrailerRig trailer = SpawnTrailer(world, palette, *rig.truck, coupling);
+    rig.trailer = trailer.trailer;
+    rig.loadZone = trailer.loadZone;
+  }
+  WireDrivingInput(world, hud, rig);
+  rig.camera = &SpawnCameraRig(world, start, rig);
+  WireHud(world, hud, rig);
+  return rig;
+}
+
+GameObject& SpawnSun(World& world, float pitch, float yaw, float intensity) {
+  GameObject& sun = world.CreateObject("Sun");
+  sun.transform().SetRotation(Quaternion::Euler(pitch, yaw, 0));
+  Light& light = sun.AddComponent<Light>();
+  light.type = LightType::Directional;
+  light.color = Color{1.0f, 0.96f, 0.88f};
+  light.intensity = intensity;
+  light.shadows = LightShadows::Soft;
+  light.shadowStrength = 0.8f;
+  return sun;
+}
+
+}  // namespace hh::content

@@ -1,0 +1,53 @@
+#pragma once
+// The player's side of a playable scene: the drivable truck (tag "Vehicle", with wheels, engine,
+// fuel, sounds and its "Body" collider), its log trailer (tag "Trailer", with a load zone that
+// carries logs), the touch driving input wired to the HUD, the truck camera rig and the sun.
+#include "content/art/model.h"
+#include "content/art/truck_models.h"
+
+namespace hh {
+class FuelModule;
+class GameObject;
+class GearController;
+class MobileVehicleInputProvider;
+class Rigidbody;
+class TruckCam;
+class VehicleController;
+class World;
+}  // namespace hh
+
+namespace hh::content {
+
+class MaterialPalette;
+struct DrivingHud;
+
+struct PlayerRigOptions {
+  art::TruckStyle style = art::TruckStyle::LongNose;
+  bool withTrailer = true;
+  Color paint{0.72f, 0.1f, 0.08f};
+};
+
+struct PlayerRig {
+  GameObject* truck = nullptr;         // "Truck", tag "Vehicle"
+  GameObject* body = nullptr;          // "Truck/Body", tag "Body"
+  GameObject* cockpit = nullptr;       // "Truck/CockpitCamera"
+  GameObject* trailer = nullptr;       // "Trailer", tag "Trailer" (null without one)
+  GameObject* loadZone = nullptr;      // "Trailer/LoadZone", tag "Trailer"
+  GameObject* drivingInput = nullptr;  // "Canvas/DrivingInput": provider and gear lever behaviour
+  VehicleController* controller = nullptr;
+  FuelModule* fuel = nullptr;
+  Rigidbody* truckBody = nullptr;
+  MobileVehicleInputProvider* input = nullptr;
+  GearController* gear = nullptr;
+  TruckCam* camera = nullptr;  // on "CameraRig"; its camera is tagged "MainCamera"
+};
+
+// The truck stands at start (its origin on the ground, facing the pose's +Z), the trailer coupled
+// behind it; the HUD's widgets are wired to the driving input, the gauges and the camera button.
+PlayerRig SpawnPlayerRig(World& world, MaterialPalette& palette, const DrivingHud& hud,
+                         const art::Pose& start, const PlayerRigOptions& options = {});
+
+// A directional light tilted down by pitch degrees, facing yaw.
+GameObject& SpawnSun(World& world, float pitch, float yaw, float intensity = 1.15f);
+
+}  // namespace hh::content
