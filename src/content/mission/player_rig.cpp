@@ -8,6 +8,7 @@
 #include "cameras/truck_cam.h"
 #include "content/art/trailer_models.h"
 #include "content/mission/camera_view_switch.h"
+#include "content/mission/impact_rumble.h"
 #include "content/mission/drive_gauges.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/trailer_rig.h"
@@ -116,6 +117,7 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   rig.fuel = &truck.AddComponent<FuelModule>();
   rig.controller = &truck.AddComponent<VehicleController>();
   truck.AddComponent<CameraImpactRelay>();
+  truck.AddComponent<ImpactRumble>();
   rig.cockpit = &world.CreateObject("CockpitCamera", &truck.transform());
   rig.cockpit->transform().SetLocalPosition(model.attachments.at("cockpitCamera").position);
   TruckSounds& sounds = truck.AddComponent<TruckSounds>();

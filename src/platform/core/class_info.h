@@ -364,6 +364,12 @@ class ClassBuilder {
     return add(name, Arg::Kind::None, [fn](T& t, const Arg&) { return Invoke<R>([&] { return (t.*fn)(); }); });
   }
   template <class C, class R, class A>
+  ClassBuilder& method(const char* name, R (C::*fn)(A) const) {
+    using P = std::remove_cvref_t<A>;
+    return add(name, ArgTraits<P>::kKind,
+               [fn](T& t, const Arg& a) { return Invoke<R>([&] { return (t.*fn)(ArgTraits<P>::From(a)); }); });
+  }
+  template <class C, class R, class A>
   ClassBuilder& method(const char* name, R (C::*fn)(A)) {
     using P = std::remove_cvref_t<A>;
     return add(name, ArgTraits<P>::kKind,
