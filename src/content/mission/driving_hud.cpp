@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/key_bindings.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -19,6 +20,18 @@ constexpr Color kKey{0.92f, 0.93f, 0.95f, 0.85f};
 constexpr Color kPedal{0.25f, 0.75f, 0.3f, 0.9f};
 constexpr Color kBrake{0.85f, 0.25f, 0.2f, 0.9f};
 constexpr Color kAccent{1.0f, 0.7f, 0.1f, 1};
+constexpr Color kCap{0.05f, 0.05f, 0.06f, 0.6f};
+constexpr Color kCapText{0.95f, 0.95f, 0.95f, 0.9f};
+
+// Keyboard and gamepad names for each control; the key caps show the keyboard ones.
+constexpr const char* kPedalKeys = "W|Up|Pad RT";
+constexpr const char* kHandbrakeKeys = "Space|Pad B";
+constexpr const char* kHornKeys = "H|Pad Y";
+constexpr const char* kLeftKeys = "Left|A|Pad Left Stick Left";
+constexpr const char* kRightKeys = "Right|D|Pad Left Stick Right";
+constexpr const char* kCameraKeys = "C|Pad Back";
+constexpr const char* kGearUpKeys = "E|Pad RB";
+constexpr const char* kGearDownKeys = "Q|Pad LB";
 
 // An element anchored at a point of its parent (0..1 each way), its centre offset from there.
 ui::RectTransform& Element(World& world, Transform& parent, std::string name, Vector2 anchor, Vector2 offset,
@@ -54,14 +67,28 @@ ui::Text& Label(World& world, Transform& parent, std::string name, std::string t
   return t;
 }
 
-// A hold button the vehicle polls; the key makes it work at a desk as well.
+// A small dark key cap naming the key of a control; it never takes a touch.
+void KeyCap(World& world, Transform& parent, std::string text, Vector2 anchor, Vector2 offset) {
+  const float width = 22.0f + 16.0f * float(text.size());
+  ui::RectTransform& r = Element(world, parent, "KeyCap", anchor, offset, {width, 38});
+  Paint(r, kCap).raycastTarget = false;
+  Label(world, r.transform(), "Label", std::move(text), 24).color = kCapText;
+}
+
+// Where a button shows its key cap: tucked into its lower right corner.
+void CornerCap(World& world, ui::RectTransform& button, std::string text) {
+  const float width = 22.0f + 16.0f * float(text.size());
+  KeyCap(world, button.transform(), std::move(text), {1, 0}, {-width / 2 - 6, 25});
+}
+
+// A hold button the vehicle polls; the keys make it work at a desk as well.
 MobileInputButton& HoldButton(World& world, Transform& parent, std::string name, std::string caption,
-                              Vector2 anchor, Vector2 offset, Vector2 size, Color color, std::string key,
+                              Vector2 anchor, Vector2 offset, Vector2 size, Color color, std::string keys,
                               std::string sprite = {}) {
   ui::RectTransform& r = Element(world, parent, std::move(name), anchor, offset, size);
   Paint(r, color, std::move(sprite));
   MobileInputButton& b = r.gameObject().AddComponent<MobileInputButton>();
-  b.keyboardKey = std::move(key);
+  b.keyboardKey = std::move(keys);
   Label(world, r.transform(), "Label", std::move(caption), 34).color = Color{0.1f, 0.1f, 0.1f, 1};
   return b;
 }
@@ -77,13 +104,18 @@ void BuildSteering(World& world, Transform& panel, DrivingHud& hud) {
   Paint(mark, kAccent).raycastTarget = false;  // shows how far the wheel is turned
   hud.wheelGroup = &wheelGroup.gameObject();
   hud.wheel = &wheel.gameObject().AddComponent<SteeringWheel>();
+  hud.wheel->leftKey = kLeftKeys;
+  hud.wheel->rightKey = kRightKeys;
+  KeyCap(world, wheelGroup.transform(), "A / D", {0, 0}, {230, 430});  // beside the wheel: it turns
 
   ui::RectTransform& buttons = Stretched(world, panel, "SteerButtons");
   hud.buttonGroup = &buttons.gameObject();
-  hud.steerLeft =
-      &HoldButton(world, buttons.transform(), "SteerLeft", "<", {0, 0}, {140, 160}, {200, 220}, kKey, "Left");
+  hud.steerLeft = &HoldButton(world, buttons.transform(), "SteerLeft", "<", {0, 0}, {140, 160}, {200, 220},
+                              kKey, kLeftKeys);
   hud.steerRight = &HoldButton(world, buttons.transform(), "SteerRight", ">", {0, 0}, {380, 160}, {200, 220},
-                               kKey, "Right");
+                               kKey, kRightKeys);
+  CornerCap(world, *hud.steerLeft->GetComponent<ui::RectTransform>(), "A");
+  CornerCap(world, *hud.steerRight->GetComponent<ui::RectTransform>(), "D");
   buttons.gameObject().SetActive(false);  // the driving input shows the group the player chose
 }
 
@@ -105,6 +137,10 @@ void BuildGearLever(World& world, Transform& panel, DrivingHud& hud) {
                                    {-45, 0}, {60, 60});
     Label(world, r.transform(), "Label", notches[i], 34);
   }
+  ui::KeySlider& keys = lever.gameObject().AddComponent<ui::KeySlider>();
+  keys.upKeys = kGearUpKeys;
+  keys.downKeys = kGearDownKeys;
+  KeyCap(world, lever.transform(), "Q / E", {0.5f, 1}, {0, 32});
   hud.gearLever = &slider;
 }
 
@@ -139,15 +175,21 @@ DrivingHud BuildDrivingHud(World& world) {
   hud.controlPanel = &panel.gameObject();
   Transform& p = panel.transform();
   BuildSteering(world, p, hud);
-  hud.pedal = &HoldButton(world, p, "Pedal", "GAS", {1, 0}, {-170, 200}, {220, 300}, kPedal, "W");
-  hud.handbrake =
-      &HoldButton(world, p, "Handbrake", "P", {1, 0}, {-330, 110}, {130, 130}, kBrake, "Space", "Circle");
-  hud.horn = &HoldButton(world, p, "Horn", "HORN", {1, 0}, {-170, 450}, {180, 110}, kKey, "H");
+  hud.pedal = &HoldButton(world, p, "Pedal", "GAS", {1, 0}, {-170, 200}, {220, 300}, kPedal, kPedalKeys);
+  CornerCap(world, *hud.pedal->GetComponent<ui::RectTransform>(), "W");
+  hud.handbrake = &HoldButton(world, p, "Handbrake", "P", {1, 0}, {-330, 110}, {130, 130}, kBrake,
+                              kHandbrakeKeys, "Circle");
+  // Below the handbrake: the gear lever's handle swings past above it.
+  KeyCap(world, hud.handbrake->transform(), "SPACE", {0.5f, 0}, {0, -22});
+  hud.horn = &HoldButton(world, p, "Horn", "HORN", {1, 0}, {-170, 450}, {180, 110}, kKey, kHornKeys);
+  CornerCap(world, *hud.horn->GetComponent<ui::RectTransform>(), "H");
   BuildGearLever(world, p, hud);
   ui::RectTransform& camera = Element(world, p, "CameraButton", {1, 1}, {-120, -200}, {150, 110});
   Paint(camera, kKey);
   Label(world, camera.transform(), "Label", "CAM", 34).color = Color{0.1f, 0.1f, 0.1f, 1};
   hud.cameraButton = &camera.gameObject().AddComponent<ui::Button>();
+  camera.gameObject().AddComponent<ui::KeyButton>().keys = kCameraKeys;
+  CornerCap(world, camera, "C");
   BuildGauges(world, canvas, hud);
   return hud;
 }

@@ -1,6 +1,7 @@
 #include "platform/vehicle/mobile_input_button.h"
 
 #include "platform/input/input.h"
+#include "platform/input/key_alternatives.h"
 #include "platform/ui/rect_transform.h"
 
 namespace hh {
@@ -24,7 +25,7 @@ bool MobileInputButton::Inside(Vector2 screenPoint) const {
 
 bool MobileInputButton::held() const {
   if (!isActiveAndEnabled()) return false;
-  if (!keyboardKey.empty() && input().GetKey(keyboardKey)) return true;
+  if (AnyKeyHeld(input(), keyboardKey)) return true;
   for (const Touch& t : input().touches())
     if (!Lifted(t) && Inside(t.position)) return true;
   return false;
@@ -34,7 +35,7 @@ bool MobileInputButton::held() const {
 // in exactly one frame per press.
 bool MobileInputButton::clicked() const {
   if (!isActiveAndEnabled()) return false;
-  if (!keyboardKey.empty() && input().GetKeyDown(keyboardKey)) return true;
+  if (AnyKeyDown(input(), keyboardKey)) return true;
   for (const Touch& t : input().touches())
     if (t.phase == TouchPhase::Began && Inside(t.position)) return true;
   return false;

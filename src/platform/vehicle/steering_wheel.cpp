@@ -4,6 +4,7 @@
 
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/input/key_alternatives.h"
 #include "platform/ui/rect_transform.h"
 
 namespace hh {
@@ -91,8 +92,8 @@ void SteeringWheel::FollowFinger() {
 }
 
 bool SteeringWheel::TurnByKeys(float dt) {
-  const bool left = !leftKey.empty() && input().GetKey(leftKey);
-  const bool right = !rightKey.empty() && input().GetKey(rightKey);
+  const bool left = AnyKeyHeld(input(), leftKey);
+  const bool right = AnyKeyHeld(input(), rightKey);
   if (left == right) return left;  // both held: hold still
   const float step = (right ? 1.0f : -1.0f) * keyTurnSpeed * dt;
   state_.angle = math::Clamp(state_.angle + step, -maximumSteeringAngle, maximumSteeringAngle);

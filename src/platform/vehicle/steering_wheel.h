@@ -1,7 +1,8 @@
 #pragma once
 // An on-screen steering wheel: a finger that lands on it turns it around its centre, up to
-// maximumSteeringAngle either way; let go, it returns to the centre at returnToCenterSpeed. Two keys
-// turn it as well. Its value is the turn divided by the maximum: -1 full left .. +1 full right.
+// maximumSteeringAngle either way; let go, it returns to the centre at returnToCenterSpeed. Keys turn
+// it as well, each side from a '|'-separated list ("Left|A|Pad Left Stick Left"). Its value is the
+// turn divided by the maximum: -1 full left .. +1 full right.
 #include <string>
 
 #include "platform/core/behaviour.h"

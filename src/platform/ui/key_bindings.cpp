@@ -1,0 +1,39 @@
+#include "platform/ui/key_bindings.h"
+
+#include "platform/core/game_object.h"
+#include "platform/input/key_alternatives.h"
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
+
+namespace hh::ui {
+
+HH_BIND(KeyButton) {
+  b.field("keys", &KeyButton::keys);
+}
+
+HH_BIND(KeySlider) {
+  b.field("upKeys", &KeySlider::upKeys);
+  b.field("downKeys", &KeySlider::downKeys);
+  b.field("step", &KeySlider::step);
+  b.method("Step", &KeySlider::Step);
+}
+
+void KeyButton::Update() {
+  if (!AnyKeyDown(input(), keys)) return;
+  if (Button* button = GetComponent<Button>()) button->Press();
+}
+
+void KeySlider::Update() {
+  const int direction = int(AnyKeyDown(input(), upKeys)) - int(AnyKeyDown(input(), downKeys));
+  if (direction != 0) Step(direction);
+}
+
+void KeySlider::Step(int direction) {
+  Slider* slider = GetComponent<Slider>();
+  if (!slider || !slider->IsActive() || !slider->IsInteractable() || direction == 0) return;
+  slider->onPointerDown.Invoke();
+  slider->SetValue(slider->value() + (direction > 0 ? step : -step));
+  slider->onPointerUp.Invoke();
+}
+
+}  // namespace hh::ui

@@ -1,0 +1,39 @@
+#pragma once
+// Keys (keyboard or gamepad) for on-screen widgets, so a HUD made for fingers works at a desk too.
+// Key lists are SDL names split by '|' ("C|Pad Back"). Each press acts once; a held key does not
+// repeat.
+#include <string>
+
+#include "platform/core/behaviour.h"
+
+namespace hh::ui {
+
+class Button;
+class Slider;
+
+// On a Button's object: a key press clicks the button, with the checks a finger's click gets.
+class KeyButton : public Behaviour {
+  HH_CLASS(KeyButton, Behaviour)
+
+ public:
+  std::string keys;
+
+  void Update() override;
+};
+
+// On a Slider's object: each press of an up or down key moves the value one step towards maxValue or
+// minValue, within the range. A step is played as a finger's whole move: pointer down, the new value,
+// pointer up, so levers that settle on release settle as well.
+class KeySlider : public Behaviour {
+  HH_CLASS(KeySlider, Behaviour)
+
+ public:
+  std::string upKeys;
+  std::string downKeys;
+  float step = 1;
+
+  void Update() override;
+  void Step(int direction);  // +1 up, -1 down
+};
+
+}  // namespace hh::ui
