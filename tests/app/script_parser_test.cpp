@@ -78,6 +78,8 @@ TEST(ScriptParse, EveryCommandReadsItsArguments) {
   EXPECT_EQ(c.member, "Left Ctrl");
   EXPECT_EQ(ParseOne("key up \\").member, "\\");
   EXPECT_EQ(ParseOne("key up \"Return\"").member, "Return");
+  EXPECT_EQ(ParseOne("key down Pad RT").member, "Pad RT") << "a pad's trigger presses a key of its own";
+  EXPECT_EQ(ParseOne("key down Pad A").member, "Pad A");
 
   c = ParseOne("tilt 0.5 -1 0");
   EXPECT_EQ(c.kind, CommandKind::Tilt);
@@ -158,6 +160,7 @@ TEST(ScriptParse, BadArgumentsNameTheProblem) {
       {"type A", "usage: type PATH TEXT"},
       {"key press W", "expected down or up, got 'press'"},
       {"key down Hyperdrive", "unknown key 'Hyperdrive'"},
+      {"key down Pad Turbo", "unknown key 'Pad Turbo'"},
       {"key down", "usage: key down|up NAME"},
       {"tilt 1 2", "usage: tilt X Y Z"},
       {"tilt 1 2 z", "Z must be a number, got 'z'"},

@@ -269,4 +269,12 @@ void SdlEventTranslator::ReleaseAll(Input& input, GamepadState& pad) {
   ReleasePad(input, pad);
 }
 
+bool IsPadKeyName(std::string_view name) {
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+    if (PadButtonKey(b) == name) return true;
+  for (const AnalogKey& k : AnalogKeys())
+    if (k.name == name) return true;
+  return false;
+}
+
 }  // namespace hh

@@ -23,6 +23,8 @@ struct ViewSize {
 
 // The game's key name for a controller button ("Pad A"); empty for an unknown button.
 std::string_view PadButtonKey(int button);
+// True for every key name a pad can press: its buttons and its sticks and triggers ("Pad RT").
+bool IsPadKeyName(std::string_view name);
 // Stick axis -32768..32767 to -1..1, zero inside a small dead zone and rescaled beyond it.
 float StickValue(int16_t raw);
 // Trigger axis 0..32767 to 0..1.
