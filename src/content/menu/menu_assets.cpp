@@ -1,6 +1,7 @@
 #include "content/menu/menu_assets.h"
 
 #include "content/art/mesh_builder.h"
+#include "content/menu/menu_garage_room.h"
 #include "content/sound/sound_bank.h"
 #include "platform/core/world.h"
 
@@ -42,6 +43,8 @@ const MenuAssets& MenuAssetsOf(World& world) {
   a->missions = std::make_shared<const InfoTextSO>(LoadMissionData(DefaultMissionDataPath(), world.log).info);
   for (art::TruckStyle style : art::kTruckStyles) a->trucks.push_back(MakeTruckMeshes(style));
   a->turntable = MakeTurntable();
+  a->room = MakeGarageRoomMesh();
+  a->spotlight = MakeGarageSpotlightMesh();
   a->music = std::make_shared<const AudioClip>(sound::Make(sound::SoundId::MenuMusic));
   cache.assets = std::move(a);
   return *cache.assets;

@@ -36,6 +36,8 @@ struct MenuAssets {
   std::shared_ptr<const InfoTextSO> missions;
   std::vector<TruckMeshes> trucks;  // one per style in art::kTruckStyles
   MeshPtr turntable;
+  MeshPtr room;       // the showroom round the turntable
+  MeshPtr spotlight;  // its light on the truck
   AudioClipPtr music;
 };
 

@@ -39,5 +39,6 @@ void BuildSettingsPanel(MenuBuild& b);
 void BuildLevelsPanel(MenuBuild& b);
 void BuildOverlays(MenuBuild& b);
 void BuildTurntable(MenuBuild& b);
+void BuildGarageRoom(MenuBuild& b);
 
 }  // namespace hh::content::menu

@@ -24,7 +24,8 @@ constexpr BarSpec kBars[] = {{"Speed", "SPEED", 2, &MenuGUI::VehicleSpeed},
                              {"Nitro", "NITRO", 0.5f, &MenuGUI::VehicleNitro}};
 
 void BuildArrow(MenuBuild& b, Transform& parent, const char* name, const char* label, float x, int step) {
-  ui::Button& button = MakeButton(b.world, parent, name, label, {{x, 40}, {120, 160}}, style::kQuiet);
+  ui::Button& button = MakeButton(b.world, parent, name, label, {{x, 40}, {100, 150}}, style::kQuiet);
+  button.GetComponentInChildren<ui::Text>()->fontSize = 60;
   TruckArrow& arrow = button.gameObject().AddComponent<TruckArrow>();
   arrow.step = step;
   button.onClick.AddPersistent(arrow, "Step");
@@ -53,31 +54,32 @@ void BuildGaragePanel(MenuBuild& b) {
   Transform& p = panel.transform();
   MenuGUI& gui = b.draft.menuGUI;
 
-  Transform& info = Box(w, p, "Info", {{620, 130}, {560, 420}}, style::kPanel).transform();
-  gui.VehicleName = Ref<ui::Text>(&Label(w, info, "VehicleName", "", {{0, 160}, {520, 70}}, 46));
+  // The card sits right of the arrows, which flank the truck on the turntable.
+  Transform& info = Box(w, p, "Info", {{705, 130}, {450, 420}}, style::kPanel).transform();
+  gui.VehicleName = Ref<ui::Text>(&Label(w, info, "VehicleName", "", {{0, 160}, {420, 70}}, 46));
   gui.VehicleName->fontStyle = ui::FontStyle::Bold;
-  gui.VehiclePrice = Ref<ui::Text>(&Label(w, info, "VehiclePrice", "", {{0, 95}, {520, 60}}, 40,
+  gui.VehiclePrice = Ref<ui::Text>(&Label(w, info, "VehiclePrice", "", {{0, 95}, {420, 60}}, 40,
                                           ui::TextAnchor::MiddleCenter, style::kGold));
   float y = 10;
   for (const BarSpec& bar : kBars) {
-    Label(w, info, std::string(bar.name) + "Label", bar.label, {{-150, y}, {200, 50}}, style::kSmallSize,
+    Label(w, info, std::string(bar.name) + "Label", bar.label, {{-130, y}, {150, 50}}, style::kSmallSize,
           ui::TextAnchor::MiddleLeft, style::kDim);
-    gui.*(bar.field) = Ref<ui::Slider>(&Bar(w, info, bar.name, {{90, y}, {300, 24}}, 0, bar.max, false));
+    gui.*(bar.field) = Ref<ui::Slider>(&Bar(w, info, bar.name, {{75, y}, {240, 22}}, 0, bar.max, false));
     y -= 70;
   }
 
-  BuildArrow(b, p, "Previous", "<", -820, -1);
-  BuildArrow(b, p, "Next", ">", 360, 1);
+  BuildArrow(b, p, "Previous", "<", -400, -1);
+  BuildArrow(b, p, "Next", ">", 400, 1);
   BuildThumbnails(b, p);
 
-  ui::Button& buy = MakeButton(w, p, "Buy", "BUY", {{620, -180}, {400, 110}});
+  ui::Button& buy = MakeButton(w, p, "Buy", "BUY", {{705, -180}, {400, 110}});
   b.OnClick(buy, "BuyVehicle");
   gui.buyNewVehicle = Ref<GameObject>(&buy.gameObject());
-  ui::Button& customize = MakeButton(w, p, "Customize", "PAINT", {{620, -180}, {400, 110}});
+  ui::Button& customize = MakeButton(w, p, "Customize", "PAINT", {{705, -180}, {400, 110}});
   b.OnClick(customize, "CurrentPanel", Arg::Int(int(Panels::customizepanel)));
   gui.customizeVehicle = Ref<GameObject>(&customize.gameObject());
 
-  ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-760, 400}, {240, 90}}, style::kQuiet);
+  ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
   b.OnClick(back, "CurrentPanel", Arg::Int(int(Panels::MainMenu)));
 }
 

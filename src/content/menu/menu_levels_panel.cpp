@@ -1,5 +1,7 @@
 // The mission selection panel: the level list across the top and one card per mission below it.
+#include "content/menu/level_entry_look.h"
 #include "content/menu/menu_build.h"
+#include "content/menu/menu_icons.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,29 +14,41 @@ namespace {
 constexpr int kCardColumns = 5;
 // Every start button plays the mission world; the card has stored which mission it is.
 constexpr int kMissionWorldLevel = 0;
-constexpr Color kStarUnearned{0.3f, 0.3f, 0.3f, 1};
+constexpr Color kStarUnearned{0.16f, 0.18f, 0.22f, 1};
+constexpr Color kLockCover{0.1f, 0.12f, 0.15f, 1};
 
+// The entry's face colour is the menu's; the look behaviour dresses it to match, and the lock
+// cover, made last so it draws over the number and stars, hides the entry while it is locked.
 void BuildLevelEntry(MenuBuild& b, Transform& strip, int i, float x) {
   World& w = b.world;
-  ui::Button& button =
-      MakeButton(w, strip, "Level" + std::to_string(i + 1), "", {{x, 0}, {130, 110}}, Color::white());
+  const Place tile{{x, 0}, {124, 110}};
+  ui::Image& frame = Box(w, strip, "Level" + std::to_string(i + 1) + "Frame",
+                         {tile.at, tile.size + Vector2{14, 14}}, style::kAccent);
+  frame.gameObject().SetActive(false);
+  ui::Button& button = MakeButton(w, strip, "Level" + std::to_string(i + 1), "", tile, Color::white());
   Transform& t = button.transform();
-  Label(w, t, "Number", std::to_string(i + 1), {{0, 18}, {120, 50}}, 38, ui::TextAnchor::MiddleCenter,
-        Color::black());
+  ui::Text& number = Label(w, t, "Number", std::to_string(i + 1), {{0, 16}, {120, 56}}, 44);
+  number.fontStyle = ui::FontStyle::Bold;
+  LevelEntryLook& look = button.gameObject().AddComponent<LevelEntryLook>();
+  look.face = Ref<ui::Image>(button.GetComponent<ui::Image>());
+  look.number = Ref<ui::Text>(&number);
+  look.frame = Ref<GameObject>(&frame.gameObject());
   LevelSetting entry;
   entry.panel = Ref<ui::Button>(&button);
-  ui::Image& lock = Box(w, t, "Lock", {{0, 18}, {56, 56}}, Color(0.15f, 0.15f, 0.15f, 0.9f));
-  lock.sprite = "icon_lock";
-  entry.lockImage = Ref<ui::Image>(&lock);
   Ref<ui::Image> StarClass::*stars[] = {&StarClass::Star1, &StarClass::Star2, &StarClass::Star3};
   for (int s = 0; s < 3; ++s) {
-    ui::Image& star = Box(w, t, "Star" + std::to_string(s + 1), {{-34.0f + 34.0f * float(s), -20}, {26, 26}},
+    ui::Image& star = Box(w, t, "Star" + std::to_string(s + 1), {{-30.0f + 30.0f * float(s), -22}, {22, 22}},
                           kStarUnearned);
-    star.sprite = "icon_star";
+    star.sprite = "Circle";
     entry.stars.*stars[s] = Ref<ui::Image>(&star);
   }
   entry.bestTime = Ref<ui::Text>(
-      &Label(w, t, "BestTime", "", {{0, -44}, {128, 24}}, 15, ui::TextAnchor::MiddleCenter, Color::black()));
+      &Label(w, t, "BestTime", "", {{0, -44}, {120, 24}}, 15, ui::TextAnchor::MiddleCenter, style::kDim));
+  ui::Image& lock = Box(w, t, "Lock", {{0, 0}, tile.size}, kLockCover);
+  PadlockIcon(w, lock.transform(), {{0, 8}, {62, 62}}, kLockCover);
+  Label(w, lock.transform(), "LockNumber", std::to_string(i + 1), {{0, -40}, {120, 28}}, 24,
+        ui::TextAnchor::MiddleCenter, style::kDim);
+  entry.lockImage = Ref<ui::Image>(&lock);
   b.OnClick(button, "currentLevel", Arg::Int(i));
   b.draft.levelSetting.push_back(entry);
 }
@@ -42,22 +56,25 @@ void BuildLevelEntry(MenuBuild& b, Transform& strip, int i, float x) {
 void BuildCard(MenuBuild& b, Transform& grid, int i, Vector2 at) {
   World& w = b.world;
   Transform& card =
-      Box(w, grid, "Card" + std::to_string(i + 1), {at, {340, 220}}, style::kCard, true).transform();
+      Box(w, grid, "Card" + std::to_string(i + 1), {at, {340, 210}}, style::kCard, true).transform();
   SetMission& mission = card.gameObject().AddComponent<SetMission>();
   mission.index = i;
   mission.infoSCObject = b.assets.missions;
-  mission.missionName = Ref<ui::Text>(&Label(w, card, "Name", "", {{0, 80}, {320, 44}}, 26));
+  mission.missionName = Ref<ui::Text>(&Label(w, card, "Name", "", {{0, 72}, {320, 44}}, 26));
   mission.missionName->fontStyle = ui::FontStyle::Bold;
   mission.kmText = Ref<ui::Text>(
-      &Label(w, card, "Km", "", {{-80, 25}, {150, 40}}, 28, ui::TextAnchor::MiddleLeft, style::kDim));
+      &Label(w, card, "Km", "", {{-80, 26}, {150, 40}}, 28, ui::TextAnchor::MiddleLeft, style::kDim));
   mission.missionAgirlikText = Ref<ui::Text>(
-      &Label(w, card, "Load", "", {{80, 25}, {150, 40}}, 28, ui::TextAnchor::MiddleRight, style::kDim));
+      &Label(w, card, "Load", "", {{80, 26}, {150, 40}}, 28, ui::TextAnchor::MiddleRight, style::kDim));
   mission.fiyatText = Ref<ui::Text>(
-      &Label(w, card, "Pay", "", {{0, -25}, {320, 44}}, 34, ui::TextAnchor::MiddleCenter, style::kGold));
-  ui::Image& lock = Box(w, card, "Locked", {{0, -75}, {60, 60}}, Color(0.15f, 0.15f, 0.15f, 0.9f));
-  lock.sprite = "icon_lock";
+      &Label(w, card, "Pay", "", {{0, -18}, {320, 44}}, 34, ui::TextAnchor::MiddleCenter, style::kGold));
+  ui::Image& lock = Box(w, card, "Locked", {{0, -70}, {200, 56}}, kLockCover);
+  PadlockIcon(w, lock.transform(), {{-62, 0}, {44, 44}}, kLockCover);
+  Label(w, lock.transform(), "Label", "LOCKED", {{22, 0}, {140, 56}}, style::kSmallSize,
+        ui::TextAnchor::MiddleCenter, style::kDim)
+      .fontStyle = ui::FontStyle::Bold;
   mission.stateImage = Ref<GameObject>(&lock.gameObject());
-  ui::Button& play = MakeButton(w, card, "Play", "PLAY", {{0, -75}, {200, 60}});
+  ui::Button& play = MakeButton(w, card, "Play", "PLAY", {{0, -70}, {200, 56}});
   play.onClick.AddPersistent(mission, "SetMissionNumber");
   b.OnClick(play, "StartGame", Arg::Int(kMissionWorldLevel));
   mission.StartImageButton = Ref<GameObject>(&play.gameObject());
@@ -72,17 +89,18 @@ void BuildLevelsPanel(MenuBuild& b) {
   Transform& p = panel.transform();
   const int count = int(b.assets.missions->missionNumber.size());
 
-  Transform& strip = Element(w, p, "Levels", {{0, 300}, {1800, 110}}).transform();
+  Transform& strip = Element(w, p, "Levels", {{0, 292}, {1800, 124}}).transform();
   const float step = 138;
   for (int i = 0; i < count; ++i) BuildLevelEntry(b, strip, i, (float(i) - float(count - 1) * 0.5f) * step);
 
-  Transform& grid = Element(w, p, "Cards", {{0, -105}, {1800, 700}}).transform();
+  Transform& grid = Element(w, p, "Cards", {{0, -110}, {1800, 680}}).transform();
   for (int i = 0; i < count; ++i) {
     const int column = i % kCardColumns, row = i / kCardColumns;
-    BuildCard(b, grid, i, {(float(column) - 2) * 360.0f, 235.0f - float(row) * 235.0f});
+    BuildCard(b, grid, i, {(float(column) - 2) * 360.0f, 226.0f - float(row) * 226.0f});
   }
 
-  ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-760, 400}, {240, 90}}, style::kQuiet);
+  // On the title's line, clear of the level list below it.
+  ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
   b.OnClick(back, "CurrentPanel", Arg::Int(int(Panels::MainMenu)));
 }
 

@@ -1,5 +1,6 @@
 // The bar at the top (money and fuel, always shown) and the main panel.
 #include "content/menu/menu_build.h"
+#include "content/menu/menu_icons.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,14 +13,14 @@ void BuildTopBar(MenuBuild& b) {
   Transform& bar = Box(w, *b.canvas, "TopBar", {{0, 500}, {1920, 80}}, Color(0, 0, 0, 0.55f)).transform();
 
   Transform& money = Element(w, bar, "Money", {{-640, 0}, {420, 64}}).transform();
-  Box(w, money, "CoinIcon", {{-170, 0}, {52, 52}}, style::kGold).sprite = "icon_coin";
+  CoinIcon(w, money, "CoinIcon", {{-170, 0}, {56, 56}});
   ui::Text& score = Label(w, money, "GameScore", "0", {{30, 0}, {320, 64}}, style::kBodySize,
                           ui::TextAnchor::MiddleLeft, style::kGold);
   score.fontStyle = ui::FontStyle::Bold;
   b.draft.menuGUI.GameScore = Ref<ui::Text>(&score);
 
   Transform& fuel = Element(w, bar, "Fuel", {{560, 0}, {560, 64}}).transform();
-  Box(w, fuel, "FuelIcon", {{-250, 0}, {52, 52}}, Color(0.9f, 0.25f, 0.2f, 1)).sprite = "icon_fuel";
+  FuelCanIcon(w, fuel, "FuelIcon", {{-250, 0}, {56, 56}});
   Box(w, fuel, "GaugeBack", {{-40, 0}, {320, 30}}, style::kQuiet);
   ui::Image& gauge = Box(w, fuel, "FuelGauge", {{-40, 0}, {320, 30}}, Color(0.3f, 0.85f, 0.35f, 1));
   gauge.type = ui::ImageType::Filled;

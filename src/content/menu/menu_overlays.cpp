@@ -8,27 +8,29 @@ namespace hh::content::menu {
 
 namespace {
 
+constexpr Color kEnterBack{0.05f, 0.06f, 0.08f, 1};
+
 void BuildEnterPanel(MenuBuild& b) {
   World& w = b.world;
-  ui::Image& cover = Cover(w, *b.canvas, "EnterPanel", Color(0.05f, 0.06f, 0.08f, 1));
+  ui::Image& cover = Cover(w, *b.canvas, "EnterPanel", kEnterBack);
   Transform& c = cover.transform();
   Label(w, c, "Title", "HEAVYHAUL", {{0, 300}, {1200, 140}}, 110).fontStyle = ui::FontStyle::Bold;
   EnterLoading& e = b.draft.loadingEnter;
   e.EnterPanel = Ref<GameObject>(&cover.gameObject());
-  Box(w, c, "RingBack", {{0, -20}, {300, 300}}, style::kQuiet).sprite = "ring";
-  e.loadingImage2 = Ref<ui::Image>(&Ring(w, c, "Ring1", {{0, -20}, {300, 300}}, style::kAccent));
-  e.loadingImage3 = Ref<ui::Image>(&Ring(w, c, "Ring2", {{0, -20}, {240, 240}}, style::kGold));
+  e.loadingImage2 = Ref<ui::Image>(&Ring(w, c, "Ring1", {{0, -20}, {300, 300}}, style::kAccent, kEnterBack));
+  e.loadingImage3 = Ref<ui::Image>(&Ring(w, c, "Ring2", {{0, -20}, {240, 240}}, style::kGold, kEnterBack));
   e.loadingImage = Ref<ui::Text>(&Label(w, c, "Counter", "0", {{0, -20}, {200, 100}}, 72));
 }
 
 void BuildFade(MenuBuild& b) {
   World& w = b.world;
   ui::Image& fade = Cover(w, *b.canvas, "FadeBackGround", Color(0, 0, 0, 0.92f));
+  const Color hole = Color::black();
   Transform& f = fade.transform();
   b.draft.FadeBackGround = Ref<GameObject>(&fade.gameObject());
   Label(w, f, "Title", "LOADING MISSION", {{0, 260}, {1000, 100}}, 64).fontStyle = ui::FontStyle::Bold;
-  b.draft.cicrcle1 = Ref<ui::Image>(&Ring(w, f, "Circle1", {{0, -40}, {320, 320}}, style::kAccent));
-  b.draft.cicrcle2 = Ref<ui::Image>(&Ring(w, f, "Circle2", {{0, -40}, {260, 260}}, style::kGold));
+  b.draft.cicrcle1 = Ref<ui::Image>(&Ring(w, f, "Circle1", {{0, -40}, {320, 320}}, style::kAccent, hole));
+  b.draft.cicrcle2 = Ref<ui::Image>(&Ring(w, f, "Circle2", {{0, -40}, {260, 260}}, style::kGold, hole));
   b.draft.loadCounts = Ref<ui::Text>(&Label(w, f, "LoadCount", "0 %", {{0, -40}, {240, 100}}, 64));
   fade.gameObject().SetActive(false);
 }

@@ -41,7 +41,7 @@ void BuildMenuCamera(MenuBuild& b) {
   Camera& camera = cameraObject.AddComponent<Camera>();
   camera.fieldOfView = 60;
   camera.clearFlags = CameraClearFlags::SolidColor;
-  camera.backgroundColor = Color(0.1f, 0.13f, 0.18f, 1);
+  camera.backgroundColor = Color(0.04f, 0.05f, 0.07f, 1);
   cameraObject.AddComponent<AudioListener>();
   cameraObject.AddComponent<FormatSecondsScript>();
 
@@ -64,6 +64,7 @@ void BuildMenuScene(World& world) {
   menu::MenuBuild b{world, menu::MenuAssetsOf(world), nullptr, nullptr, {}, {}};
   menu::BuildLight(world);
   menu::BuildTurntable(b);
+  menu::BuildGarageRoom(b);
   ui::Canvas& canvas = ui::CreateCanvas(world, "Canvas");
   b.canvas = &canvas.transform();
   menu::BuildTopBar(b);

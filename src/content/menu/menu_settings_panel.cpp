@@ -2,6 +2,7 @@
 #include "content/menu/menu_build.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
@@ -42,6 +43,17 @@ void BuildControls(MenuBuild& b, Transform& p) {
   }
 }
 
+// The chosen level's mark: an accent underline and a ticked badge on the button's corner.
+GameObject& BuildQualityCheck(World& w, Transform& button) {
+  Transform& check = Element(w, button, "Check", {{0, 0}, {160, 90}}).transform();
+  Box(w, check, "Underline", {{0, -38}, {132, 8}}, style::kAccent);
+  ui::Image& badge = Box(w, check, "Badge", {{72, 38}, {40, 40}}, style::kAccent);
+  badge.sprite = "Circle";
+  Box(w, badge.transform(), "Tick", {{0, 0}, {28, 28}}, style::kText).sprite = "Checkmark";
+  check.gameObject().SetActive(false);
+  return check.gameObject();
+}
+
 void BuildQuality(MenuBuild& b, Transform& p) {
   World& w = b.world;
   Transform& box = Element(w, p, "Quality", {{-520, -220}, {700, 240}}).transform();
@@ -60,10 +72,8 @@ void BuildQuality(MenuBuild& b, Transform& p) {
     ui::Button& button =
         MakeButton(w, box, levels[i].name, levels[i].label, {{x, -20}, {160, 90}}, style::kQuiet);
     b.OnClick(button, "QualitySetting", Arg::Int(i + 1));
-    ui::Image& check = Box(w, button.transform(), "Check", {{60, 30}, {34, 34}}, style::kAccent);
-    check.sprite = "icon_check";
-    check.gameObject().SetActive(false);
-    b.draft.menuGUI.*(levels[i].check) = Ref<GameObject>(&check.gameObject());
+    GameObject& check = BuildQualityCheck(w, button.transform());
+    b.draft.menuGUI.*(levels[i].check) = Ref<GameObject>(&check);
   }
 }
 
@@ -107,7 +117,7 @@ void BuildSettingsPanel(MenuBuild& b) {
   BuildSound(b, p);
   ui::Button& erase = MakeButton(w, p, "EraseSave", "ERASE SAVE", {{420, -250}, {420, 100}}, style::kDanger);
   b.OnClick(erase, "EraseSave");
-  ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-760, 400}, {240, 90}}, style::kQuiet);
+  ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
   b.OnClick(back, "SettingActive", Arg::Bool(false));
   b.OnClick(back, "CurrentPanel", Arg::Int(int(Panels::MainMenu)));
 }

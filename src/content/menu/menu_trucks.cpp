@@ -24,6 +24,8 @@ std::span<const TruckEntry> TruckCatalogue() {
 
 namespace {
 
+constexpr float kShowcaseYaw = 215;
+
 // Materials every truck shares; paint, rings and smoke are the truck's own.
 struct SharedMaterials {
   MaterialPtr glass = MakeMaterial(std::string(shaders::kGlass), "truck_glass");
@@ -118,6 +120,8 @@ void BuildTurntable(MenuBuild& b) {
   AddMesh(w.CreateObject("Platform", &root.transform()), b.assets.turntable, {floor});
 
   GameObject& trucks = w.CreateObject("Trucks", &root.transform());
+  // Nose towards the camera's starting place, turned a little to show the cab's side too.
+  trucks.transform().SetLocalEulerAngles({0, kShowcaseYaw, 0});
   const auto catalogue = TruckCatalogue();
   for (size_t i = 0; i < catalogue.size(); ++i) {
     const TruckEntry& e = catalogue[i];

@@ -100,13 +100,17 @@ ui::Toggle& Switch(World& world, Transform& parent, std::string name, std::strin
   return t;
 }
 
-ui::Image& Ring(World& world, Transform& parent, std::string name, Place place, Color color) {
+ui::Image& Ring(World& world, Transform& parent, std::string name, Place place, Color color, Color behind,
+                float thickness) {
+  Box(world, parent, name + "Track", place, style::kQuiet).sprite = "Circle";
   ui::Image& ring = Box(world, parent, std::move(name), place, color);
-  ring.sprite = "ring";
+  ring.sprite = "Circle";
   ring.type = ui::ImageType::Filled;
   ring.fillMethod = ui::FillMethod::Radial360;
   ring.fillOrigin = 2;
   ring.SetFillAmount(0);
+  const Vector2 inner = place.size - Vector2{2 * thickness, 2 * thickness};
+  Box(world, ring.transform(), "Hole", {{0, 0}, inner}, behind).sprite = "Circle";
   return ring;
 }
 

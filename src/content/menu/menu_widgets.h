@@ -59,8 +59,10 @@ ui::Slider& Bar(World& world, Transform& parent, std::string name, Place place, 
 // A check box with its label to the right; the check mark is the child "Checkmark".
 ui::Toggle& Switch(World& world, Transform& parent, std::string name, std::string label, Place place,
                    ui::ToggleGroup* group = nullptr);
-// A ring filled part way round (counters).
-ui::Image& Ring(World& world, Transform& parent, std::string name, Place place, Color color);
+// A ring filled part way round (counters) over a dim track: a round pie with a hole painted in
+// `behind`, the colour it stands on. Returns the pie, whose fill amount shows the count.
+ui::Image& Ring(World& world, Transform& parent, std::string name, Place place, Color color, Color behind,
+                float thickness = 18);
 // A named panel over the area below the top bar, with its title; without a backdrop the truck on the
 // turntable shows through.
 GameObject& PanelRoot(World& world, Transform& parent, std::string name, std::string title, bool backdrop);
