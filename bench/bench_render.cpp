@@ -518,6 +518,7 @@ void Run(benchmark::State& state, bool mission) {
   state.counters["shadow_calls"] = s.shadowDrawCalls;
   state.counters["ui_calls"] = s.uiDrawCalls;
   state.counters["triangles"] = s.triangles;
+  state.counters["shadow_tris"] = s.shadowTriangles;
   state.counters["allocs_per_frame"] = double(allocations) / double(std::max<int64_t>(1, state.iterations()));
   b.Shot(mission ? "bench_mission.png" : "bench_menu.png");
 }

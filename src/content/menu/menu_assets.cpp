@@ -45,7 +45,9 @@ const MenuAssets& MenuAssetsOf(World& world) {
   a->turntable = MakeTurntable();
   a->room = MakeGarageRoomMesh();
   a->spotlight = MakeGarageSpotlightMesh();
-  a->music = std::make_shared<const AudioClip>(sound::Make(sound::SoundId::MenuMusic));
+  a->music = std::async(std::launch::async, [] {
+               return AudioClipPtr(std::make_shared<const AudioClip>(sound::Make(sound::SoundId::MenuMusic)));
+             }).share();
   cache.assets = std::move(a);
   return *cache.assets;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What every menu build reuses: the mission data, the truck meshes and the music, made once per run
 // (the way an engine keeps loaded assets) and shared by every later menu.
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ struct MenuAssets {
   MeshPtr turntable;
   MeshPtr room;       // the showroom round the turntable
   MeshPtr spotlight;  // its light on the truck
-  AudioClipPtr music;
+  // Made on a worker: the 24 s loop would otherwise hold up the first menu by a tenth of a second.
+  std::shared_future<AudioClipPtr> music;
 };
 
 // Made on the first call of a run.

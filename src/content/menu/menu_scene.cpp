@@ -1,5 +1,7 @@
 #include "content/menu/menu_scene.h"
 
+#include "content/menu/clip_when_ready.h"
+
 #include "content/menu/menu_build.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/world.h"
@@ -47,9 +49,11 @@ void BuildMenuCamera(MenuBuild& b) {
 
   GameObject& musicObject = b.world.CreateObject("MenuMusic", &cameraObject.transform());
   AudioSource& music = musicObject.AddComponent<AudioSource>();
-  music.clip = b.assets.music;
   music.loop = true;
   music.volume = 0.6f;
+  ClipWhenReady& arrival = musicObject.AddComponent<ClipWhenReady>();
+  arrival.source = Ref<AudioSource>(&music);
+  arrival.pending = b.assets.music;
   b.draft.menuMusic = Ref<AudioSource>(&music);
 
   MainMenu& menu = cameraObject.AddComponent<MainMenu>(b.draft);

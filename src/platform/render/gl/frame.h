@@ -14,6 +14,7 @@ struct RenderStats {
   int instances = 0;  // objects drawn (an instanced call counts each copy)
   int cameras = 0;
   int shadowDrawCalls = 0;
+  int shadowTriangles = 0;  // of triangles, those drawn into the shadow map
   int uiDrawCalls = 0;
   void Count(int indexCount, int copies) {
     ++drawCalls;
@@ -63,6 +64,7 @@ struct Lighting {
   Matrix4x4 shadowMatrix;  // world to shadow-map texture coordinates and depth (0..1)
   float shadowTexel = 1.0f / 1024;
   float normalBias = 0.05f;
+  float shadowReach = 1e30f;  // metres from the camera; shadows fade out over its last fifth
   unsigned shadowTexture = 0;
 };
 

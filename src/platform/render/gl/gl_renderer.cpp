@@ -152,7 +152,7 @@ void GlRenderer::Impl::RenderShadows(const gl::View& view, gl::Lighting& light, 
   const float distance = std::min(q.shadowDistance, view.drawDistance);
   const gl::ShadowFit fit = gl::FitShadow(view, light.sunDir, distance, shadowMap.size());
   // Parts under about eight texels (wheels at this reach) throw shadows lost inside their body's.
-  items.SelectCasters(fit.frustum, fit.texelWorld * 8, casters);
+  items.SelectCasters(fit.frustum, fit.texelWorld * 8, view, distance, casters);
   instances.clear();
   gl::BuildRuns(casters, items.matrices(), true, instances, runs);
   shadowMap.Begin();
@@ -163,6 +163,7 @@ void GlRenderer::Impl::RenderShadows(const gl::View& view, gl::Lighting& light, 
   light.shadowMatrix = fit.textureMatrix;
   light.shadowTexel = 1.0f / float(shadowMap.size());
   light.normalBias = fit.texelWorld * 1.5f;
+  light.shadowReach = distance;
   light.shadowTexture = shadowMap.texture();
   light.shadowStrength = sun.shadows == LightShadows::None ? 0 : light.shadowStrength;
 }

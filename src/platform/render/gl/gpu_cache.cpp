@@ -1,5 +1,7 @@
 #include "platform/render/gl/gpu_cache.h"
 
+#include "platform/render/gl/mesh_lod.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -93,8 +95,38 @@ const GpuMesh* GpuCache::Mesh(const MeshPtr& mesh) {
     UploadMesh(e.gpu, mesh->data());
     e.gpu.bounds = mesh->bounds();
     e.gpu.version = mesh->version();
+    BuildLods(e, mesh->data());
   }
   return &e.gpu;
+}
+
+void GpuCache::BuildLods(MeshEntry& e, const MeshData& data) {
+  // Grid cells as shares of the mesh's diagonal, finest first. Small meshes are not worth it.
+  static const float kCellShares[] = {1.0f / 48, 1.0f / 24, 1.0f / 12, 1.0f / 6};
+  constexpr size_t kMinTriangles = 48;
+  e.lods.clear();
+  e.gpu.coarser = nullptr;
+  const float diagonal = e.gpu.bounds.size().magnitude();
+  size_t triangles = data.indices.size() / 3;
+  if (triangles < kMinTriangles || diagonal <= 0) return;
+  GpuMesh* finer = &e.gpu;
+  for (float share : kCellShares) {
+    const float cell = diagonal * share;
+    MeshData coarse = SimplifyByClustering(data, cell);
+    const size_t left = coarse.indices.size() / 3;
+    // Keep a level only when it saves a good part of what the one before draws.
+    if (left == 0 || left * 4 > triangles * 3) continue;
+    auto lod = std::make_unique<GpuMesh>();
+    UploadMesh(*lod, coarse);
+    lod->bounds = e.gpu.bounds;
+    lod->version = e.gpu.version;
+    finer->coarser = lod.get();
+    finer->coarserError = cell;
+    finer = lod.get();
+    e.lods.push_back(std::move(lod));
+    triangles = left;
+    if (triangles < kMinTriangles / 4) break;
+  }
 }
 
 GpuMesh& GpuCache::Owned(const std::shared_ptr<const void>& owner, uint64_t version, bool& needsUpload) {

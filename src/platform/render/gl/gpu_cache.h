@@ -21,6 +21,10 @@ struct GpuMesh {
   Bounds bounds;
   uint64_t version = 0;
   int indexCount = 0;
+  // A cheaper copy for far away (null when there is none) and how far, in local units, its surface
+  // may stray from this one.
+  const GpuMesh* coarser = nullptr;
+  float coarserError = 0;
 };
 
 // Uploads interleaved vertices and indices into a mesh's buffers and sets its vertex layout
@@ -63,7 +67,9 @@ class GpuCache {
   struct MeshEntry {
     std::weak_ptr<const hh::Mesh> owner;
     GpuMesh gpu;
+    std::vector<std::unique_ptr<GpuMesh>> lods;  // ever coarser, chained from gpu.coarser
   };
+  void BuildLods(MeshEntry& e, const MeshData& data);
   struct TextureEntry {
     Object texture;
     const void* pixels = nullptr;

@@ -17,6 +17,12 @@ namespace {
 constexpr float kTerrainTile = 8.0f;
 // The height field is cut into this many chunks per side, each culled on its own.
 constexpr int kTerrainChunks = 6;
+// How far a coarser level may stray, in pixels on screen, before the finer one is drawn instead.
+constexpr float kLodErrorPixels = 1.5f;
+// Casters further out of the shadowed reach than this many times their radius are left out.
+constexpr float kShadowReachPerSize = 3.0f;
+// Casters whose radius covers fewer pixels of the view than this are left out.
+constexpr float kMinCasterPixels = 10.0f;
 
 MeshData BuildTerrainMesh(const TerrainData& data, int maxCells) {
   const int res = data.heightmapResolution();
@@ -79,12 +85,14 @@ SceneObject& SceneItems::AddObject(const GpuMesh* mesh, const Matrix4x4& m, int 
 
 SceneObject& SceneItems::AddObject(const GpuMesh* mesh, const Matrix4x4& m, const Bounds& local, int layer) {
   SceneObject& o = objects_.emplace_back();
+  o.scale = 0;
   o.mesh = mesh;
   o.matrix = int(matrices_.size());
   matrices_.push_back(m);
   o.bounds = TransformBounds(local, m);
   o.centre = o.bounds.center();
   o.radius = o.bounds.size().magnitude() * 0.5f;
+  for (int c = 0; c < 3; ++c) o.scale = std::max(o.scale, Vector3{m(0, c), m(1, c), m(2, c)}.magnitude());
   o.layer = layer;
   o.materials = int(materials_.size());
   return o;
@@ -170,11 +178,12 @@ void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
     if (!view.orthographic && o.radius * view.pixelHeight < distance * view.tanHalfFov) continue;
     if (!view.frustum.IntersectsSphere(o.centre, o.radius) || !view.frustum.Intersects(o.bounds)) continue;
     const float order = o.drawLast ? 1e30f : std::max(0.0f, distance - o.radius);
+    const GpuMesh* mesh = LevelOfDetail(o.mesh, o.scale, distance - o.radius, view);
     for (int i = 0; i < o.materialCount; ++i) {
       const MaterialState* m = materials_[size_t(o.materials + i)];
       if (m->surface == Surface::Projector || m->surface == Surface::Particles) continue;
       const bool blend = m->blended();
-      DrawItem item{o.mesh, m, o.firstSub + i, o.matrix, blend ? distance : order, o.receiveShadows};
+      DrawItem item{mesh, m, o.firstSub + i, o.matrix, blend ? distance : order, o.receiveShadows};
       (blend ? blended : opaque).push_back(item);
     }
   }
@@ -183,14 +192,23 @@ void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
                    [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 }
 
-void SceneItems::SelectCasters(const Frustum& light, float minRadius, std::vector<DrawItem>& out) const {
+void SceneItems::SelectCasters(const Frustum& light, float minRadius, const View& view, float reach,
+                               std::vector<DrawItem>& out) const {
   out.clear();
   for (const SceneObject& o : objects_) {
-    if (!o.castShadows || o.radius < minRadius || !light.Intersects(o.bounds)) continue;
+    if (!o.castShadows || o.radius < minRadius) continue;
+    // A shadow runs a few times the caster's size at most, unless the sun is very low.
+    const float distance = Vector3::Distance(view.position, o.centre);
+    if (distance - o.radius * kShadowReachPerSize > reach) continue;
+    // The shadow of something this small on screen (a far wheel) is not worth its triangles.
+    if (!view.orthographic && o.radius * view.pixelHeight < kMinCasterPixels * 2 * distance * view.tanHalfFov)
+      continue;
+    if (!light.Intersects(o.bounds)) continue;
+    const GpuMesh* mesh = LevelOfDetail(o.mesh, o.scale, distance - o.radius, view);
     for (int i = 0; i < o.materialCount; ++i) {
       const MaterialState* m = materials_[size_t(o.materials + i)];
       if (m->blended()) continue;
-      out.push_back({o.mesh, m, o.firstSub + i, o.matrix, 0, true});
+      out.push_back({mesh, m, o.firstSub + i, o.matrix, 0, true});
     }
   }
   std::sort(out.begin(), out.end(), DepthBefore);
@@ -224,6 +242,14 @@ void BuildRuns(const std::vector<DrawItem>& items, const std::vector<Matrix4x4>&
     ++run.count;
     run.distance = std::min(run.distance, item.distance);
   }
+}
+
+const GpuMesh* LevelOfDetail(const GpuMesh* mesh, float scale, float distance, const View& view) {
+  if (view.orthographic || view.pixelHeight <= 0 || scale <= 0) return mesh;
+  const float metresPerPixel = 2 * std::max(distance, 0.0f) * view.tanHalfFov / view.pixelHeight;
+  const float allowed = kLodErrorPixels * metresPerPixel / scale;
+  while (mesh->coarser && mesh->coarserError <= allowed) mesh = mesh->coarser;
+  return mesh;
 }
 
 void SortFrontToBack(std::vector<Run>& runs) {

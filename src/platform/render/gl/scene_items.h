@@ -24,6 +24,7 @@ struct SceneObject {
   Bounds bounds;     // world
   Vector3 centre;
   float radius = 0;
+  float scale = 1;  // largest axis scale of the matrix, for picking the level of detail
   int layer = 0;
   bool castShadows = true;
   bool shadowsOnly = false;
@@ -61,8 +62,10 @@ class SceneItems {
   // Items the view sees: opaque ones sorted for batching, blended ones back to front.
   void SelectVisible(const View& view, std::vector<DrawItem>& opaque, std::vector<DrawItem>& blended) const;
   // Shadow casters inside the light's box, sorted by mesh (material does not matter for depth);
-  // objects smaller than minRadius (about a shadow-map texel) are left out.
-  void SelectCasters(const Frustum& light, float minRadius, std::vector<DrawItem>& out) const;
+  // objects smaller than minRadius (about a shadow-map texel) are left out, and so are those whose
+  // shadow cannot reach within reach metres of the view. They draw at the view's level of detail.
+  void SelectCasters(const Frustum& light, float minRadius, const View& view, float reach,
+                     std::vector<DrawItem>& out) const;
   // Objects a projector may cover.
   void SelectReceivers(const Frustum& projector, int ignoreLayers, std::vector<DrawItem>& out) const;
 
@@ -86,5 +89,9 @@ class SceneItems {
 void BuildRuns(const std::vector<DrawItem>& items, const std::vector<Matrix4x4>& matrices, bool depthOnly,
                std::vector<Matrix4x4>& instances, std::vector<Run>& runs);
 void SortFrontToBack(std::vector<Run>& runs);
+
+// The coarsest level of a mesh whose error stays under about a pixel seen from the view at that
+// distance, for an object drawn at that scale.
+const GpuMesh* LevelOfDetail(const GpuMesh* mesh, float scale, float distance, const View& view);
 
 }  // namespace hh::gl

@@ -75,11 +75,11 @@ uniform vec3 uAmbient;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uShadowParams; // x strength, y texel size, z enabled, w fade start (0..1 of the reach)
+uniform vec4 uShadowParams; // x strength, y texel size, z enabled, w reach (metres from the camera)
 out vec4 fragColor;
 
-float SunVisibility() {
-  if (uShadowParams.z < 0.5 || uSurface.z < 0.5) return 1.0;
+float SunVisibility(float dist) {
+  if (uShadowParams.z < 0.5 || uSurface.z < 0.5 || dist >= uShadowParams.w) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float t = uShadowParams.y;
@@ -89,9 +89,9 @@ float SunVisibility() {
               texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, p.z)) +
               texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, p.z));
   lit *= 0.25;
-  // Fade out towards the edge of the shadowed reach instead of a hard border.
+  // Fade out towards the end of the shadowed reach and the map's edge instead of a hard border.
   vec2 edge = abs(p.xy * 2.0 - 1.0);
-  float fade = smoothstep(uShadowParams.w, 1.0, max(edge.x, edge.y));
+  float fade = max(smoothstep(0.8, 1.0, max(edge.x, edge.y)), smoothstep(0.8, 1.0, dist / uShadowParams.w));
   return mix(1.0, mix(1.0, lit, uShadowParams.x), 1.0 - fade);
 }
 
@@ -109,7 +109,7 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 l = -uSunDir;
   float ndl = max(dot(n, l), 0.0);
-  float vis = SunVisibility();
+  float vis = SunVisibility(dist);
   float gloss = clamp(uSurface.x, 0.0, 1.0);
   float metal = clamp(uSurface.y, 0.0, 1.0);
   vec3 h = normalize(l + v);

@@ -86,7 +86,8 @@ void SurfacePass::DrawSurfaces(const View& view, const Lighting& light, const st
   surface_.Set(U::NormalBias, light.normalBias);
   surface_.Set(U::MainTex, kMainUnit);
   surface_.Set(U::ShadowMap, kShadowUnit);
-  surface_.Set(U::ShadowParams, light.shadowStrength, light.shadowTexel, light.shadows ? 1.0f : 0.0f, 0.8f);
+  surface_.Set(U::ShadowParams, light.shadowStrength, light.shadowTexel, light.shadows ? 1.0f : 0.0f,
+               light.shadowReach);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
   if (blended) {
@@ -124,9 +125,10 @@ void SurfacePass::DrawDepth(const Matrix4x4& lightViewProj, const std::vector<Ru
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
-  const int before = stats.drawCalls;
+  const int before = stats.drawCalls, trianglesBefore = stats.triangles;
   for (const Run& run : runs) Draw(run, stats);
   stats.shadowDrawCalls += stats.drawCalls - before;
+  stats.shadowTriangles += stats.triangles - trianglesBefore;
   glDisable(GL_POLYGON_OFFSET_FILL);
   glEnable(GL_CULL_FACE);
 }
