@@ -25,8 +25,8 @@ void BM_FrameWithIdleBehaviours(benchmark::State& state) {
   long long before = hh::bench::AllocationCount().load();
   for (auto _ : state) world.Tick(1.0 / 60.0);
   long long allocations = hh::bench::AllocationCount().load() - before;
-  state.counters["ns_per_behaviour"] =
-      benchmark::Counter(double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_behaviour"] = benchmark::Counter(
+      double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["allocs_per_frame"] = double(allocations) / double(state.iterations());
 }
 BENCHMARK(BM_FrameWithIdleBehaviours)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -82,7 +82,9 @@ class Activator : public Behaviour {
   }
   void Check() { sawTargetStarted = target->GetComponent<Recorder>()->started; }
 };
-HH_BIND(Activator) { b.method("Check", &Activator::Check); }
+HH_BIND(Activator) {
+  b.method("Check", &Activator::Check);
+}
 
 TEST_F(LifecycleTest, ObjectSwitchedOnInAFirstRunStartsInTheSameStep) {
   Recorder& late = Make("late");

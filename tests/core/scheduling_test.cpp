@@ -69,7 +69,8 @@ TEST_F(SchedulingTest, InvokeStandsStillAtTimeScaleZero) {
 
 TEST_F(SchedulingTest, InvokeOfAnUnknownOperationLogsAnError) {
   recorder.Invoke("NoSuchThing", 0);
-  EXPECT_TRUE(world.log.Contains(LogLevel::Error, "Trying to Invoke method: Recorder.NoSuchThing couldn't be called."));
+  EXPECT_TRUE(world.log.Contains(LogLevel::Error,
+                                 "Trying to Invoke method: Recorder.NoSuchThing couldn't be called."));
   EXPECT_FALSE(recorder.IsInvoking("NoSuchThing"));
 }
 
@@ -135,8 +136,15 @@ TEST_F(SchedulingTest, RoutineOnInactiveObjectIsRefusedWithAnError) {
 
 TEST_F(SchedulingTest, SceneChangeTakesEffectAfterTheFrameThatAskedForIt) {
   std::vector<std::string> built;
-  world.SetBuildList({{"A", [&](World& w) { built.push_back("A"); w.CreateObject("inA"); }},
-                      {"B", [&](World& w) { built.push_back("B"); w.CreateObject("inB"); }}});
+  world.SetBuildList({{"A",
+                       [&](World& w) {
+                         built.push_back("A");
+                         w.CreateObject("inA");
+                       }},
+                      {"B", [&](World& w) {
+                         built.push_back("B");
+                         w.CreateObject("inB");
+                       }}});
   world.LoadSceneNow(0);
   Recorder& r = world.CreateObject("asker").AddComponent<Recorder>();
   world.Tick(kFrame);

@@ -15,7 +15,7 @@ struct Application {
   bool fullScreen = false;
   float dpi = 96;
   bool quitRequested = false;
-  std::vector<std::string> openedUrls;         // every OpenURL, in order
+  std::vector<std::string> openedUrls;          // every OpenURL, in order
   std::vector<std::string> screenshotRequests;  // file names waiting for the view
 
   void Quit() { quitRequested = true; }

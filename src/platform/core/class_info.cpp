@@ -86,7 +86,9 @@ Object* ResolveObjectPath(std::string_view s, const PathResolver* paths, bool) {
   return paths->FindByPath(s);
 }
 
-Object* ArgObject(const Arg& a) { return a.object.get(); }
+Object* ArgObject(const Arg& a) {
+  return a.object.get();
+}
 
 const ClassInfo& Component::StaticClass() {
   static const ClassInfo info = [] {

@@ -44,11 +44,36 @@ struct Arg {
   Ref<Object> object;
 
   static Arg None() { return {}; }
-  static Arg Int(int v) { Arg a; a.kind = Kind::Int; a.i = v; return a; }
-  static Arg Float(float v) { Arg a; a.kind = Kind::Float; a.f = v; return a; }
-  static Arg Bool(bool v) { Arg a; a.kind = Kind::Bool; a.b = v; return a; }
-  static Arg String(std::string v) { Arg a; a.kind = Kind::String; a.s = std::move(v); return a; }
-  static Arg Obj(Object* o) { Arg a; a.kind = Kind::Object; a.object = Ref<Object>(o); return a; }
+  static Arg Int(int v) {
+    Arg a;
+    a.kind = Kind::Int;
+    a.i = v;
+    return a;
+  }
+  static Arg Float(float v) {
+    Arg a;
+    a.kind = Kind::Float;
+    a.f = v;
+    return a;
+  }
+  static Arg Bool(bool v) {
+    Arg a;
+    a.kind = Kind::Bool;
+    a.b = v;
+    return a;
+  }
+  static Arg String(std::string v) {
+    Arg a;
+    a.kind = Kind::String;
+    a.s = std::move(v);
+    return a;
+  }
+  static Arg Obj(Object* o) {
+    Arg a;
+    a.kind = Kind::Object;
+    a.object = Ref<Object>(o);
+    return a;
+  }
 };
 
 std::string_view ArgKindName(Arg::Kind kind);
@@ -190,7 +215,9 @@ Object* ResolveObjectPath(std::string_view s, const PathResolver* paths, bool wa
 template <class T>
 struct FieldTraits<Ref<T>> {
   static constexpr const char* kName = "reference";
-  static std::string Print(const Ref<T>& v, const PathResolver* paths) { return PrintObjectPath(v.get(), paths); }
+  static std::string Print(const Ref<T>& v, const PathResolver* paths) {
+    return PrintObjectPath(v.get(), paths);
+  }
   static bool Parse(Ref<T>& v, std::string_view s, const PathResolver* paths);
   static void Remap(Ref<T>& v, const RemapFn& remap) {
     if (T* p = v.get()) v = Ref<T>(static_cast<T*>(remap(p)));
@@ -210,7 +237,7 @@ struct FieldTraits<std::vector<T>> {
   }
   static bool Parse(std::vector<T>& v, std::string_view s, const PathResolver* paths);
   static void Remap(std::vector<T>& v, const RemapFn& remap) {
-    if constexpr (requires(T& x) { FieldTraits<T>::Remap(x, remap); })
+    if constexpr (requires(T & x) { FieldTraits<T>::Remap(x, remap); })
       for (T& x : v) FieldTraits<T>::Remap(x, remap);
   }
 };
@@ -233,7 +260,6 @@ bool FieldTraits<std::vector<T>>::Parse(std::vector<T>& v, std::string_view s, c
   v = std::move(out);
   return true;
 }
-
 
 // Types a class binds with its own conversion (events, asset handles) specialise FieldTraits too.
 
@@ -299,8 +325,10 @@ class ClassBuilder {
     f.set = [member](Component& c, std::string_view s, const PathResolver* p) {
       return FieldTraits<M>::Parse(static_cast<T&>(c).*member, s, p);
     };
-    if constexpr (requires(M& m, const RemapFn& r) { FieldTraits<M>::Remap(m, r); })
-      f.remap = [member](Component& c, const RemapFn& r) { FieldTraits<M>::Remap(static_cast<T&>(c).*member, r); };
+    if constexpr (requires(M & m, const RemapFn& r) { FieldTraits<M>::Remap(m, r); })
+      f.remap = [member](Component& c, const RemapFn& r) {
+        FieldTraits<M>::Remap(static_cast<T&>(c).*member, r);
+      };
     info_.fields.push_back(std::move(f));
     return *this;
   }
@@ -357,23 +385,27 @@ class ClassBuilder {
 
   template <class C, class R>
   ClassBuilder& method(const char* name, R (C::*fn)()) {
-    return add(name, Arg::Kind::None, [fn](T& t, const Arg&) { return Invoke<R>([&] { return (t.*fn)(); }); });
+    return add(name, Arg::Kind::None,
+               [fn](T& t, const Arg&) { return Invoke<R>([&] { return (t.*fn)(); }); });
   }
   template <class C, class R>
   ClassBuilder& method(const char* name, R (C::*fn)() const) {
-    return add(name, Arg::Kind::None, [fn](T& t, const Arg&) { return Invoke<R>([&] { return (t.*fn)(); }); });
+    return add(name, Arg::Kind::None,
+               [fn](T& t, const Arg&) { return Invoke<R>([&] { return (t.*fn)(); }); });
   }
   template <class C, class R, class A>
   ClassBuilder& method(const char* name, R (C::*fn)(A) const) {
     using P = std::remove_cvref_t<A>;
-    return add(name, ArgTraits<P>::kKind,
-               [fn](T& t, const Arg& a) { return Invoke<R>([&] { return (t.*fn)(ArgTraits<P>::From(a)); }); });
+    return add(name, ArgTraits<P>::kKind, [fn](T& t, const Arg& a) {
+      return Invoke<R>([&] { return (t.*fn)(ArgTraits<P>::From(a)); });
+    });
   }
   template <class C, class R, class A>
   ClassBuilder& method(const char* name, R (C::*fn)(A)) {
     using P = std::remove_cvref_t<A>;
-    return add(name, ArgTraits<P>::kKind,
-               [fn](T& t, const Arg& a) { return Invoke<R>([&] { return (t.*fn)(ArgTraits<P>::From(a)); }); });
+    return add(name, ArgTraits<P>::kKind, [fn](T& t, const Arg& a) {
+      return Invoke<R>([&] { return (t.*fn)(ArgTraits<P>::From(a)); });
+    });
   }
 
  private:
@@ -412,19 +444,23 @@ ClassInfo BuildClassInfo(const char* name, const ClassInfo* base) {
 
 // Declares the class table and the copy operation of a component class. Put it first in the class body;
 // bind the table in the .cpp with HH_BIND(Class) { b.field(...); b.method(...); }.
-#define HH_CLASS(Class, BaseClass)                                                               \
- public:                                                                                         \
-  using Super = BaseClass;                                                                       \
-  static const ::hh::ClassInfo& StaticClass();                                                   \
-  const ::hh::ClassInfo& GetClass() const override { return StaticClass(); }                     \
-  std::unique_ptr<::hh::Component> Clone() const override { return std::make_unique<Class>(*this); } \
-  static void Bind(::hh::ClassBuilder<Class>& b);                                                \
-                                                                                                 \
+#define HH_CLASS(Class, BaseClass)                          \
+ public:                                                    \
+  using Super = BaseClass;                                  \
+  static const ::hh::ClassInfo& StaticClass();              \
+  const ::hh::ClassInfo& GetClass() const override {        \
+    return StaticClass();                                   \
+  }                                                         \
+  std::unique_ptr<::hh::Component> Clone() const override { \
+    return std::make_unique<Class>(*this);                  \
+  }                                                         \
+  static void Bind(::hh::ClassBuilder<Class>& b);           \
+                                                            \
  private:
 
-#define HH_BIND(Class)                                                                                 \
-  const ::hh::ClassInfo& Class::StaticClass() {                                                        \
-    static const ::hh::ClassInfo info = ::hh::BuildClassInfo<Class>(#Class, &Super::StaticClass());    \
-    return info;                                                                                       \
-  }                                                                                                    \
+#define HH_BIND(Class)                                                                              \
+  const ::hh::ClassInfo& Class::StaticClass() {                                                     \
+    static const ::hh::ClassInfo info = ::hh::BuildClassInfo<Class>(#Class, &Super::StaticClass()); \
+    return info;                                                                                    \
+  }                                                                                                 \
   void Class::Bind([[maybe_unused]] ::hh::ClassBuilder<Class>& b)

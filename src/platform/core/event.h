@@ -62,10 +62,14 @@ class Event {
   static Arg ToArg() { return Arg::None(); }
   template <class V>
   static Arg ToArg(V v) {
-    if constexpr (std::is_same_v<V, bool>) return Arg::Bool(v);
-    else if constexpr (std::is_integral_v<V>) return Arg::Int(int(v));
-    else if constexpr (std::is_floating_point_v<V>) return Arg::Float(float(v));
-    else return Arg::String(std::string(v));
+    if constexpr (std::is_same_v<V, bool>)
+      return Arg::Bool(v);
+    else if constexpr (std::is_integral_v<V>)
+      return Arg::Int(int(v));
+    else if constexpr (std::is_floating_point_v<V>)
+      return Arg::Float(float(v));
+    else
+      return Arg::String(std::string(v));
   }
   std::vector<Persistent> persistent_;
   std::vector<std::function<void(A...)>> runtime_;

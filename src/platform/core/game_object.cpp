@@ -4,7 +4,9 @@
 
 namespace hh {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world) { SetName(std::move(name)); }
+GameObject::GameObject(World& world, std::string name) : world_(&world) {
+  SetName(std::move(name));
+}
 
 GameObject::~GameObject() {
   // Components go first so that nothing they own outlives the object's identity.
@@ -52,9 +54,17 @@ Component* GameObject::GetComponentByClass(std::string_view className) const {
   return nullptr;
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
-const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
+const std::string& Component::tag() const {
+  return owner_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+  return owner_->CompareTag(tag);
+}
 
 }  // namespace hh

@@ -82,8 +82,8 @@ struct Vector3 {
   static Vector3 Reflect(Vector3 dir, Vector3 normal);
   static Vector3 Min(Vector3 a, Vector3 b);
   static Vector3 Max(Vector3 a, Vector3 b);
-  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
-                            float dt);
+  static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
+                            float maxSpeed, float dt);
 
   static constexpr Vector3 zero() { return {0, 0, 0}; }
   static constexpr Vector3 one() { return {1, 1, 1}; }

@@ -34,7 +34,9 @@ class Ref {
   const std::shared_ptr<Liveness>& life() const { return life_; }
 
   template <class U>
-  bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+  bool operator==(const Ref<U>& o) const {
+    return get() == o.get();
+  }
   bool operator==(const T* o) const { return get() == o; }
   bool operator==(std::nullptr_t) const { return !alive(); }
 

@@ -6,7 +6,9 @@
 
 namespace hh {
 
-void Scene::RemoveRoot(GameObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
+void Scene::RemoveRoot(GameObject* o) {
+  roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+}
 
 void Scene::AddRoot(GameObject* o, int index) {
   if (index < 0 || index >= int(roots_.size())) {

@@ -32,8 +32,12 @@ Pose WorldPose(const Transform& t) {
   return pose;
 }
 
-float SafeInverse(float v) { return v == 0 ? 0 : 1.0f / v; }
-Vector3 InverseScale(Vector3 s) { return {SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)}; }
+float SafeInverse(float v) {
+  return v == 0 ? 0 : 1.0f / v;
+}
+Vector3 InverseScale(Vector3 s) {
+  return {SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)};
+}
 
 }  // namespace
 
@@ -42,7 +46,8 @@ HH_BIND(Transform) {
       "localPosition", [](const Transform& t) { return t.localPosition(); },
       [](Transform& t, Vector3 v) { t.SetLocalPosition(v); });
   b.property(
-      "position", [](const Transform& t) { return t.position(); }, [](Transform& t, Vector3 v) { t.SetPosition(v); });
+      "position", [](const Transform& t) { return t.position(); },
+      [](Transform& t, Vector3 v) { t.SetPosition(v); });
   b.property(
       "localEulerAngles", [](const Transform& t) { return t.localEulerAngles(); },
       [](Transform& t, Vector3 v) { t.SetLocalEulerAngles(v); });
@@ -71,11 +76,19 @@ void Transform::SetLocalScale(Vector3 s) {
   Touch();
 }
 
-Vector3 Transform::position() const { return WorldPose(*this).position; }
-Quaternion Transform::rotation() const { return WorldPose(*this).rotation; }
-Vector3 Transform::lossyScale() const { return WorldPose(*this).scale; }
+Vector3 Transform::position() const {
+  return WorldPose(*this).position;
+}
+Quaternion Transform::rotation() const {
+  return WorldPose(*this).rotation;
+}
+Vector3 Transform::lossyScale() const {
+  return WorldPose(*this).scale;
+}
 
-void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void Transform::SetPosition(Vector3 p) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
 void Transform::SetRotation(Quaternion q) {
   SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
@@ -246,10 +259,14 @@ void Transform::SetSiblingIndex(int index) {
   }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(1 << 30);
+}
 
 // Stamps come from one clock per world, so the newest stamp on the chain names its latest change.
-void Transform::Touch() { ownVersion_ = world().NextTransformStamp(); }
+void Transform::Touch() {
+  ownVersion_ = world().NextTransformStamp();
+}
 
 uint64_t Transform::version() const {
   uint64_t v = 0;

@@ -18,7 +18,10 @@ class Transform : public Component {
  public:
   Transform() = default;
   Transform(const Transform& o)
-      : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
+      : Component(o),
+        localPosition_(o.localPosition_),
+        localRotation_(o.localRotation_),
+        localScale_(o.localScale_) {}
 
   Vector3 localPosition() const { return localPosition_; }
   Quaternion localRotation() const { return localRotation_; }

@@ -28,7 +28,9 @@ std::string FromFloat(float v) {
   return out;
 }
 
-std::string FromBool(bool v) { return v ? "true" : "false"; }
+std::string FromBool(bool v) {
+  return v ? "true" : "false";
+}
 
 std::optional<int> ToInt(std::string_view s) {
   s = Trim(s);

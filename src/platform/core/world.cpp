@@ -17,7 +17,9 @@ void ForEachInTree(GameObject& root, F&& f) {
   for (int i = 0; i < t.childCount(); ++i) ForEachInTree(t.GetChild(i)->gameObject(), f);
 }
 
-Behaviour* AsBehaviour(Component* c) { return dynamic_cast<Behaviour*>(c); }
+Behaviour* AsBehaviour(Component* c) {
+  return dynamic_cast<Behaviour*>(c);
+}
 
 }  // namespace
 
@@ -166,7 +168,8 @@ GameObject& World::CreateTemplate(std::string name) {
   return o;
 }
 
-GameObject& World::CopyHierarchy(const GameObject& source, Transform* parent, std::vector<GameObject*>& created) {
+GameObject& World::CopyHierarchy(const GameObject& source, Transform* parent,
+                                 std::vector<GameObject*>& created) {
   GameObject& copy = CreateObject(source.name(), parent);
   created.push_back(&copy);
   copy.tag_ = source.tag_;
@@ -210,7 +213,8 @@ GameObject& World::Instantiate(const GameObject& source, Transform* parent) {
   return copy;
 }
 
-GameObject& World::Instantiate(const GameObject& source, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject& World::Instantiate(const GameObject& source, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
   ++building_;
   GameObject& copy = Instantiate(source, parent);
   copy.transform().SetPositionAndRotation(position, rotation);
@@ -320,7 +324,8 @@ GameObject* World::FindByPath(std::string_view path) const {
     if (!cur) {
       cur = PickByName(scene_->roots_, name, ordinal, [](GameObject* g) { return g; });
     } else {
-      cur = PickByName(cur->transform().children(), name, ordinal, [](Transform* t) { return &t->gameObject(); });
+      cur = PickByName(cur->transform().children(), name, ordinal,
+                       [](Transform* t) { return &t->gameObject(); });
     }
     if (!cur) return nullptr;
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
@@ -411,8 +416,8 @@ void World::ScheduleInvoke(Behaviour& target, std::string_view method, float del
               " couldn't be called.");
     return;
   }
-  invokes_.push_back({Ref<Behaviour>(&target), std::string(method), time.time + double(std::max(0.0f, delay)),
-                      rate, false});
+  invokes_.push_back(
+      {Ref<Behaviour>(&target), std::string(method), time.time + double(std::max(0.0f, delay)), rate, false});
 }
 
 void World::CancelInvokes(const Behaviour& target, std::string_view method) {
@@ -516,14 +521,14 @@ void World::RunRoutines() {
 void World::Tick(double realDeltaSeconds) {
   inFrame_ = true;
   ++time.frameCount;
-  ApplySceneChange();      // 1
-  SampleInput();           // 2
+  ApplySceneChange();             // 1
+  SampleInput();                  // 2
   AdvanceTime(realDeltaSeconds);  // 3
-  RunFixedSteps();         // 4
-  RunStartsAndUpdates();   // 5
-  RunScheduledCalls();     // 6
-  RunLateUpdates();        // 7
-  FinishFrame();           // 8
+  RunFixedSteps();                // 4
+  RunStartsAndUpdates();          // 5
+  RunScheduledCalls();            // 6
+  RunLateUpdates();               // 7
+  FinishFrame();                  // 8
   inFrame_ = false;
 }
 

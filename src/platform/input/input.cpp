@@ -10,7 +10,8 @@ namespace {
 bool SameKey(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
   return true;
 }
 bool Has(const std::vector<std::string>& v, std::string_view k) {
@@ -29,10 +30,18 @@ std::string Input::CanonicalKey(std::string_view name) {
   return out;
 }
 
-void Input::QueueKey(std::string_view name, bool down) { keyQueue_.push_back({std::string(name), down}); }
-void Input::QueueTouchDown(int id, Vector2 p) { touchQueue_.push_back({id, p, 0}); }
-void Input::QueueTouchMove(int id, Vector2 p) { touchQueue_.push_back({id, p, 1}); }
-void Input::QueueTouchUp(int id, Vector2 p) { touchQueue_.push_back({id, p, 2}); }
+void Input::QueueKey(std::string_view name, bool down) {
+  keyQueue_.push_back({std::string(name), down});
+}
+void Input::QueueTouchDown(int id, Vector2 p) {
+  touchQueue_.push_back({id, p, 0});
+}
+void Input::QueueTouchMove(int id, Vector2 p) {
+  touchQueue_.push_back({id, p, 1});
+}
+void Input::QueueTouchUp(int id, Vector2 p) {
+  touchQueue_.push_back({id, p, 2});
+}
 
 void Input::Sample() {
   downs_.clear();
@@ -50,7 +59,9 @@ void Input::Sample() {
   keyQueue_.clear();
 
   // Touches that ended last frame are gone; the rest become stationary until they move.
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : touches_) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -66,7 +77,8 @@ void Input::Sample() {
       carried.push_back(e);
       continue;
     }
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == e.fingerId; });
     if (e.kind == 0) {
       if (it == touches_.end()) touches_.push_back({e.fingerId, e.position, {}, TouchPhase::Began});
       continue;
@@ -87,8 +99,14 @@ void Input::Sample() {
   touchQueue_.swap(carried);
 }
 
-bool Input::GetKey(std::string_view name) const { return Has(held_, name); }
-bool Input::GetKeyDown(std::string_view name) const { return Has(downs_, name); }
-bool Input::GetKeyUp(std::string_view name) const { return Has(ups_, name); }
+bool Input::GetKey(std::string_view name) const {
+  return Has(held_, name);
+}
+bool Input::GetKeyDown(std::string_view name) const {
+  return Has(downs_, name);
+}
+bool Input::GetKeyUp(std::string_view name) const {
+  return Has(ups_, name);
+}
 
 }  // namespace hh
