@@ -64,16 +64,6 @@ void Trailer::Update() {
 }
 
 bool Trailer::EnsureWheels() {
-  if (rt_.wheels && rt_.wheels->Valid()) return true;
-  Rigidbody* rb = rigidbody();
-  Physics* physics = PhysicsOf(world());
-  if (!rb || !physics || !rb->body()) {
-    if (rt_.wheels) rt_.wheels->Remove();
-    return false;
-  }
-  std::vector<VehicleWheel*> found;
-  gameObject().GetComponentsInChildren<VehicleWheel>(found);
-  std::erase_if(found, [rb](VehicleWheel* w) { return w->GetComponentInParent<Rigidbody>() != rb; });
   SuspensionSettings s;
   s.restLength = suspensionRestLength;
   s.travel = suspensionTravel;
@@ -82,8 +72,7 @@ bool Trailer::EnsureWheels() {
   s.relaxationDamping = suspensionDamping;
   s.grip = tireGrip;
   s.rollInfluence = rollInfluence;
-  if (!rt_.wheels) rt_.wheels = std::make_unique<WheelSet>();
-  return rt_.wheels->Build(*physics, *rb, found, s) && rt_.wheels->count() > 0;
+  return EnsureWheelSet(*this, rigidbody(), s, rt_.wheels);
 }
 
 // Uncoupled, the parking brake holds it; coupled, it brakes as the truck asks.

@@ -65,19 +65,7 @@ VehicleInputProvider* VehicleController::Provider() {
 
 // Built when the body first exists and again whenever the physics layer rebuilt it.
 bool VehicleController::EnsureWheels() {
-  if (rt_.wheels && rt_.wheels->Valid()) return true;
-  Rigidbody* rb = rigidbody();
-  Physics* physics = PhysicsOf(world());
-  if (!rb || !physics || !rb->body()) {
-    if (rt_.wheels) rt_.wheels->Remove();
-    return false;
-  }
-  std::vector<VehicleWheel*> found;
-  gameObject().GetComponentsInChildren<VehicleWheel>(found);
-  // Wheels under another body (a trailer hung below the truck) belong to it.
-  std::erase_if(found, [rb](VehicleWheel* w) { return w->GetComponentInParent<Rigidbody>() != rb; });
-  if (!rt_.wheels) rt_.wheels = std::make_unique<WheelSet>();
-  return rt_.wheels->Build(*physics, *rb, found, suspensionSettings()) && rt_.wheels->count() > 0;
+  return EnsureWheelSet(*this, rigidbody(), suspensionSettings(), rt_.wheels);
 }
 
 EngineSettings VehicleController::engineSettings() const {

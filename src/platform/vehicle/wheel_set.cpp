@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 #include "platform/physics/bullet_math.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -121,6 +122,21 @@ void WheelSet::ShowWheels(const Transform& root) {
                              restRotations_[size_t(i)];
     w->transform().SetPositionAndRotation(root.TransformPoint(centre), rootRotation * local);
   }
+}
+
+bool EnsureWheelSet(Behaviour& owner, Rigidbody* body, const SuspensionSettings& suspension,
+                    std::unique_ptr<WheelSet>& wheels) {
+  if (wheels && wheels->Valid()) return true;
+  Physics* physics = PhysicsOf(owner.world());
+  if (!body || !physics || !body->body()) {
+    if (wheels) wheels->Remove();
+    return false;
+  }
+  std::vector<VehicleWheel*> found;
+  owner.gameObject().GetComponentsInChildren<VehicleWheel>(found);
+  std::erase_if(found, [body](VehicleWheel* w) { return w->GetComponentInParent<Rigidbody>() != body; });
+  if (!wheels) wheels = std::make_unique<WheelSet>();
+  return wheels->Build(*physics, *body, found, suspension) && wheels->count() > 0;
 }
 
 }  // namespace hh

@@ -15,6 +15,7 @@ class btRaycastVehicle;
 
 namespace hh {
 
+class Behaviour;
 class Physics;
 class Rigidbody;
 class Transform;
@@ -72,5 +73,10 @@ class WheelSet {
   std::vector<Vector3> mounts_;            // body-local mounting points
   std::vector<Quaternion> restRotations_;  // body-local wheel rotations as authored
 };
+
+// Keeps owner's wheel set built on its body: every VehicleWheel below owner's object that no other body
+// holds (a trailer hung below the truck keeps its own). False while the body is not simulated.
+bool EnsureWheelSet(Behaviour& owner, Rigidbody* body, const SuspensionSettings& suspension,
+                    std::unique_ptr<WheelSet>& wheels);
 
 }  // namespace hh
