@@ -4,17 +4,8 @@
 set -euo pipefail
 bin=$1
 src=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export ALSOFT_DRIVERS=null
+source "$(dirname "$0")/lib/e2e.bash"
 : "$src"
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- output ----"
-  cat "$tmp/out"
-  exit 1
-}
 
 # run SCRIPT_TEXT EXPECTED_LINE
 run() {

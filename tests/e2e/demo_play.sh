@@ -4,22 +4,11 @@
 set -euo pipefail
 bin=$1
 src=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export ALSOFT_DRIVERS=null
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- output ----"
-  cat "$tmp/out"
-  exit 1
-}
-expect() { grep -qxF -- "$1" "$tmp/out" || fail "missing line: $1"; }
+source "$(dirname "$0")/lib/e2e.bash"
 
 status=0
 "$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$src/assets/scripts/demo.hhs" >"$tmp/out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
-tab=$'\t'
 expect "0${tab}Menu"
 expect "1${tab}Mission"
 expect "SavedFuel${tab}float${tab}50"

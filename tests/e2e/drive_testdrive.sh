@@ -3,16 +3,7 @@
 # the truck gathered speed and moved forward, with the speedometer showing it.
 set -euo pipefail
 bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export ALSOFT_DRIVERS=null
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- output ----"
-  cat "$tmp/out"
-  exit 1
-}
+source "$(dirname "$0")/lib/e2e.bash"
 
 # The scene's build index, from the build list the binary reports.
 printf 'scenes\n' >"$tmp/list.hhs"

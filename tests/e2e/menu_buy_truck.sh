@@ -2,25 +2,7 @@
 # Buy the second truck, quit, start again: the truck is still owned and is the truck in use.
 set -euo pipefail
 bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export ALSOFT_DRIVERS=null
-tab=$'\t'
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- output ----"
-  cat "$tmp/out"
-  exit 1
-}
-# Everything the script printed, log lines left out, must equal the expected lines in order.
-expect_output() {
-  grep -v '^\[' "$tmp/out" >"$tmp/got" || true
-  diff -u "$tmp/want" "$tmp/got" >"$tmp/diff" || fail "output differs: $(cat "$tmp/diff")"
-}
-play() {
-  "$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$1" >"$tmp/out" 2>&1 || fail "exit status $?"
-}
+source "$(dirname "$0")/lib/e2e.bash"
 
 cat >"$tmp/buy.hhs" <<'HHS'
 wait 3

@@ -2,25 +2,7 @@
 # Erase the save from the settings panel: the menu reloads as a fresh install, and stays so next run.
 set -euo pipefail
 bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export ALSOFT_DRIVERS=null
-tab=$'\t'
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- output ----"
-  cat "$tmp/out"
-  exit 1
-}
-# Everything the script printed, log lines left out, must equal the expected lines in order.
-expect_output() {
-  grep -v '^\[' "$tmp/out" >"$tmp/got" || true
-  diff -u "$tmp/want" "$tmp/got" >"$tmp/diff" || fail "output differs: $(cat "$tmp/diff")"
-}
-play() {
-  "$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$1" >"$tmp/out" 2>&1 || fail "exit status $?"
-}
+source "$(dirname "$0")/lib/e2e.bash"
 
 # Progress to lose: money, a second truck in use, a control scheme, a paid reward, the minimap's key.
 cat >"$tmp/progress.hhs" <<'HHS'

@@ -3,22 +3,7 @@
 # every mission card open.
 set -euo pipefail
 bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export ALSOFT_DRIVERS=null
-tab=$'\t'
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- output ----"
-  cat "$tmp/out"
-  exit 1
-}
-# Everything the script printed, log lines left out, must equal the expected lines in order.
-expect_output() {
-  grep -v '^\[' "$tmp/out" >"$tmp/got" || true
-  diff -u "$tmp/want" "$tmp/got" >"$tmp/diff" || fail "output differs: $(cat "$tmp/diff")"
-}
+source "$(dirname "$0")/lib/e2e.bash"
 
 cat >"$tmp/run.hhs" <<'HHS'
 scenes

@@ -2,25 +2,7 @@
 # Change every setting, quit, start again: the store and the settings panel show every choice.
 set -euo pipefail
 bin=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-export ALSOFT_DRIVERS=null
-tab=$'\t'
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- output ----"
-  cat "$tmp/out"
-  exit 1
-}
-# Everything the script printed, log lines left out, must equal the expected lines in order.
-expect_output() {
-  grep -v '^\[' "$tmp/out" >"$tmp/got" || true
-  diff -u "$tmp/want" "$tmp/got" >"$tmp/diff" || fail "output differs: $(cat "$tmp/diff")"
-}
-play() {
-  "$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$1" >"$tmp/out" 2>&1 || fail "exit status $?"
-}
+source "$(dirname "$0")/lib/e2e.bash"
 
 settings=Canvas/Panels/Settings
 cat >"$tmp/change.hhs" <<HHS

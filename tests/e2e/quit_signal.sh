@@ -4,18 +4,10 @@
 set -euo pipefail
 bin=$1
 src=$2
-tmp=$(mktemp -d)
+source "$(dirname "$0")/lib/e2e.bash"
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$tmp"' EXIT
-export ALSOFT_DRIVERS=null
 : "$src"
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- output ----"
-  cat "$tmp/out"
-  exit 1
-}
 
 printf 'frames 1\nprint-text Canvas/Panels/MainMenu/Column/Play/Label\nwait 100000000\nprint-pref ControlMode\n' >"$tmp/long.hhs"
 
