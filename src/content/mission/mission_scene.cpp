@@ -15,7 +15,7 @@ namespace L = mission_layout;
 
 namespace {
 
-// A hazy summer afternoon: the fog closes in well before the hills' far edge.
+// A clear summer afternoon: a light haze softens the hills and the far edge of the ground.
 void SetLook(World& world) {
   RenderSettings& s = world.GetSystem<RenderScene>()->settings;
   s.ambientLight = {0.4f, 0.43f, 0.48f, 1};
@@ -24,8 +24,8 @@ void SetLook(World& world) {
   s.fog = true;
   s.fogMode = FogMode::Linear;
   s.fogColor = s.horizonColor;
-  s.fogStartDistance = 160;
-  s.fogEndDistance = 620;
+  s.fogStartDistance = 200;
+  s.fogEndDistance = 760;
 }
 
 void PlaceStartLogs(World& world, MaterialPalette& palette) {

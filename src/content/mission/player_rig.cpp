@@ -8,9 +8,9 @@
 #include "cameras/truck_cam.h"
 #include "content/art/trailer_models.h"
 #include "content/mission/camera_view_switch.h"
-#include "content/mission/impact_rumble.h"
 #include "content/mission/drive_gauges.h"
 #include "content/mission/driving_hud.h"
+#include "content/mission/impact_rumble.h"
 #include "content/mission/trailer_rig.h"
 #include "content/mission/truck_sounds.h"
 #include "content/sound/sound_bank.h"
@@ -43,6 +43,11 @@ constexpr float kChassisTop = 1.3f;
 // Trucks and trailers have their origin in the middle of the frame rather than on the ground, so the
 // camera looks at the body and its line of sight starts clear of the ground.
 constexpr Vector3 kTruckOrigin{0, 1.0f, 0};
+// The cabs have no interior: the first-person eye sits a little above and ahead of the model's
+// cockpit point, just behind the windscreen and nearer than the near clip plane, so the tinted glass
+// is clipped away instead of greying the whole view.
+constexpr Vector3 kCockpitEyeShift{0, 0.15f, 0.45f};
+constexpr float kNearClip = 0.3f;
 
 // Box collider over a part of the body mesh's bounds, in the truck's space.
 // A box between two ground-based model points, on an object whose origin is at kTruckOrigin.
@@ -119,7 +124,8 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   truck.AddComponent<CameraImpactRelay>();
   truck.AddComponent<ImpactRumble>();
   rig.cockpit = &world.CreateObject("CockpitCamera", &truck.transform());
-  rig.cockpit->transform().SetLocalPosition(model.attachments.at("cockpitCamera").position);
+  rig.cockpit->transform().SetLocalPosition(model.attachments.at("cockpitCamera").position +
+                                            kCockpitEyeShift);
   TruckSounds& sounds = truck.AddComponent<TruckSounds>();
   sounds.vehicle = Ref<VehicleController>(rig.controller);
   sounds.engineSource =
@@ -159,15 +165,17 @@ TruckCam& SpawnCameraRig(World& world, const art::Pose& start, PlayerRig& rig) {
   cam.SetTag("MainCamera");
   Camera& camera = cam.AddComponent<Camera>();
   camera.fieldOfView = 45;
-  camera.nearClipPlane = 0.3f;
+  camera.nearClipPlane = kNearClip;
   camera.farClipPlane = 900;
   cam.AddComponent<AudioListener>();
   TruckCam& truckCam = root.AddComponent<TruckCam>();
   if (rig.trailer) {
-    // Far and high enough to see the trailer behind the cab; the load never blocks the view.
-    truckCam.TPSDistance = 17;
-    truckCam.TPSHeight = 4.5f;
-    truckCam.TPSPitchAngle = 3;
+    // High and far behind, looking at a point ahead of the cab: the trailer sits low in the frame,
+    // the truck in the middle and the road ahead above it. The load never blocks the view.
+    truckCam.TPSDistance = 23;
+    truckCam.TPSHeight = 8.5f;
+    truckCam.TPSOffset = {0, 1.5f, 6};
+    truckCam.TPSPitchAngle = 1.5f;
   }
   truckCam.occlusionLayerMask = ~(1 << kCargoLayer);
   truckCam.playerCar = Ref<GameObject>(rig.truck);
