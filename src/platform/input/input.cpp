@@ -68,7 +68,8 @@ void Input::Sample() {
   }
   // A finger that goes down and up between two samples is seen as begun in this frame and ended in the
   // next, so every touch shows its Began phase once.
-  std::vector<TouchEvent> carried;
+  std::vector<TouchEvent>& carried = carried_;
+  carried.clear();
   auto deferred = [&](int id) {
     return std::any_of(carried.begin(), carried.end(), [&](const TouchEvent& c) { return c.fingerId == id; });
   };
@@ -96,7 +97,9 @@ void Input::Sample() {
       it->phase = TouchPhase::Moved;
     }
   }
+  // Both buffers keep their capacity, so a finger moving every frame allocates nothing.
   touchQueue_.swap(carried);
+  carried.clear();
 }
 
 bool Input::GetKey(std::string_view name) const {

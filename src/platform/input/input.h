@@ -59,6 +59,7 @@ class Input {
   };
   std::vector<KeyEvent> keyQueue_;
   std::vector<TouchEvent> touchQueue_;
+  std::vector<TouchEvent> carried_;  // events held over to the next sample
   std::vector<std::string> held_;
   std::vector<std::string> downs_;
   std::vector<std::string> ups_;
