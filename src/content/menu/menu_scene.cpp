@@ -84,13 +84,4 @@ void BuildMenuScene(World& world) {
   menu::BuildMenuCamera(b);
 }
 
-void BuildMissionPlaceholder(World& world) {
-  menu::BuildLight(world);
-  GameObject& cameraObject = world.CreateObject("MainCamera");
-  cameraObject.SetTag("MainCamera");
-  cameraObject.transform().SetPosition({0, 10, -20});
-  cameraObject.AddComponent<Camera>();
-  cameraObject.AddComponent<AudioListener>();
-}
-
 }  // namespace hh::content
