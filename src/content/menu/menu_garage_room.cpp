@@ -51,11 +51,12 @@ MeshPtr MakeRoom() {
   return MakeMesh(b.Build());
 }
 
-// Nested see-through discs a little above the platform: brightest in the middle, fading out.
+// Nested see-through discs a little above the platform: brightest in the middle, fading out. Few of
+// them: every layer is a full blended pass over much of the screen on a software renderer.
 MeshPtr MakeSpotlight() {
   art::MeshBuilder b;
   b.SetMaterial(0);
-  constexpr int kRings = 16;
+  constexpr int kRings = 5;
   for (int i = 0; i < kRings; ++i) {
     const float r = 5.8f - 4.2f * float(i) / float(kRings - 1);
     b.AddCylinder(r, 0.003f, 64, art::Xform::At({0, 0.012f + 0.003f * float(i), 0}));
@@ -101,7 +102,7 @@ void BuildGarageRoom(MenuBuild& b) {
                 Color(0.3f, 0.45f, 0.6f, 1)),
            Lit("garage_trim", Color(0.08f, 0.09f, 0.1f, 1), 0.4f)});
   AddMesh(w.CreateObject("Spotlight", &room.transform()), b.assets.spotlight,
-          {Glow("garage_spot", std::string(shaders::kTransparent), Color(1, 0.95f, 0.82f, 0.022f),
+          {Glow("garage_spot", std::string(shaders::kTransparent), Color(1, 0.95f, 0.82f, 0.06f),
                 Color(0.03f, 0.028f, 0.022f, 1))});
 }
 
