@@ -64,15 +64,7 @@ void Trailer::Update() {
 }
 
 bool Trailer::EnsureWheels() {
-  SuspensionSettings s;
-  s.restLength = suspensionRestLength;
-  s.travel = suspensionTravel;
-  s.stiffness = suspensionStiffness;
-  s.compressionDamping = suspensionCompression;
-  s.relaxationDamping = suspensionDamping;
-  s.grip = tireGrip;
-  s.rollInfluence = rollInfluence;
-  return EnsureWheelSet(*this, rigidbody(), s, rt_.wheels);
+  return EnsureWheelSet(*this, rigidbody(), SuspensionOf(*this), rt_.wheels);
 }
 
 // Uncoupled, the parking brake holds it; coupled, it brakes as the truck asks.

@@ -65,7 +65,7 @@ VehicleInputProvider* VehicleController::Provider() {
 
 // Built when the body first exists and again whenever the physics layer rebuilt it.
 bool VehicleController::EnsureWheels() {
-  return EnsureWheelSet(*this, rigidbody(), suspensionSettings(), rt_.wheels);
+  return EnsureWheelSet(*this, rigidbody(), SuspensionOf(*this), rt_.wheels);
 }
 
 EngineSettings VehicleController::engineSettings() const {
@@ -85,18 +85,6 @@ const GearboxSettings& VehicleController::gearboxSettings() {
   s.shiftUpRpm = shiftUpRpm;
   s.shiftDownRpm = shiftDownRpm;
   s.shiftTime = shiftTime;
-  return s;
-}
-
-SuspensionSettings VehicleController::suspensionSettings() const {
-  SuspensionSettings s;
-  s.restLength = suspensionRestLength;
-  s.travel = suspensionTravel;
-  s.stiffness = suspensionStiffness;
-  s.compressionDamping = suspensionCompression;
-  s.relaxationDamping = suspensionDamping;
-  s.grip = tireGrip;
-  s.rollInfluence = rollInfluence;
   return s;
 }
 

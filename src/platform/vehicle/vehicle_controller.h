@@ -136,7 +136,6 @@ class VehicleController : public Behaviour {
   EngineSettings engineSettings() const;
   // Refreshed from the fields each step; assigning the ratios reuses the list's storage.
   const GearboxSettings& gearboxSettings();
-  SuspensionSettings suspensionSettings() const;
   float DriveWheelRadius() const;
   float CruiseThrottle(float speedNow) const;
   void UpdateDriveTrain(float dt);

@@ -32,6 +32,20 @@ struct SuspensionSettings {
   float rollInfluence = 0.15f;  // how much cornering force rolls the body (0 none, 1 all)
 };
 
+// The suspension of a wheeled body from its scene fields; trucks and trailers name them alike.
+template <class Body>
+SuspensionSettings SuspensionOf(const Body& body) {
+  SuspensionSettings s;
+  s.restLength = body.suspensionRestLength;
+  s.travel = body.suspensionTravel;
+  s.stiffness = body.suspensionStiffness;
+  s.compressionDamping = body.suspensionCompression;
+  s.relaxationDamping = body.suspensionDamping;
+  s.grip = body.tireGrip;
+  s.rollInfluence = body.rollInfluence;
+  return s;
+}
+
 class WheelSet {
  public:
   WheelSet();
