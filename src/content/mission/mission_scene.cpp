@@ -2,6 +2,7 @@
 
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_layout.h"
+#include "content/mission/mission_panels.h"
 #include "content/mission/mission_terrain.h"
 #include "content/mission/mission_town.h"
 #include "content/mission/player_rig.h"
@@ -48,7 +49,9 @@ void BuildMission(World& world) {
   props.Spawn(world, "Props", &world.CreateObject("StaticProps").transform());
   PlaceStartLogs(world, palette);
   const DrivingHud hud = BuildDrivingHud(world);
+  const MissionPanels panels = BuildMissionPanels(world, hud);
   SpawnPlayerRig(world, palette, hud, {L::kStart, Quaternion::identity()});
+  WireMissionRun(world, hud, panels);
 }
 
 }  // namespace hh::content

@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/input/key_alternatives.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_trigger.h"
 #include "platform/ui/slider.h"
 
 namespace hh::ui {
@@ -16,6 +17,29 @@ HH_BIND(KeySlider) {
   b.field("downKeys", &KeySlider::downKeys);
   b.field("step", &KeySlider::step);
   b.method("Step", &KeySlider::Step);
+}
+
+HH_BIND(KeyTrigger) {
+  b.field("keys", &KeyTrigger::keys);
+}
+
+void KeyTrigger::Update() {
+  EventTrigger* trigger = GetComponent<EventTrigger>();
+  if (!trigger) return;
+  if (!down_ && AnyKeyDown(input(), keys)) {
+    down_ = true;
+    trigger->onPointerDown.Invoke();
+  } else if (down_ && !AnyKeyHeld(input(), keys)) {
+    down_ = false;
+    trigger->onPointerUp.Invoke();
+  }
+}
+
+// Hidden mid-press (a panel covers the controls): the press ends there, so nothing sounds on.
+void KeyTrigger::OnDisable() {
+  if (!down_) return;
+  down_ = false;
+  if (EventTrigger* trigger = GetComponent<EventTrigger>()) trigger->onPointerUp.Invoke();
 }
 
 void KeyButton::Update() {

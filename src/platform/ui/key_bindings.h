@@ -9,6 +9,7 @@
 namespace hh::ui {
 
 class Button;
+class EventTrigger;
 class Slider;
 
 // On a Button's object: a key press clicks the button, with the checks a finger's click gets.
@@ -34,6 +35,21 @@ class KeySlider : public Behaviour {
 
   void Update() override;
   void Step(int direction);  // +1 up, -1 down
+};
+
+// On an EventTrigger's object: a key going down plays a finger's press (pointer down) and the key
+// coming up its release (pointer up), for hold-to-use buttons such as a horn.
+class KeyTrigger : public Behaviour {
+  HH_CLASS(KeyTrigger, Behaviour)
+
+ public:
+  std::string keys;
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  bool down_ = false;  // a key of ours pressed the trigger and has not let go yet
 };
 
 }  // namespace hh::ui

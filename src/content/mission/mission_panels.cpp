@@ -1,0 +1,164 @@
+#include "content/mission/mission_panels.h"
+
+#include "content/menu/menu_widgets.h"
+#include "content/mission/driving_hud.h"
+#include "content/mission/stranded_watch.h"
+#include "content/mission/truck_sounds.h"
+#include "platform/core/log.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "platform/ui/key_bindings.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/vehicle/mobile_input_button.h"
+#include "shell/canvas_control.h"
+#include "shell/clsoe_stop_audio.h"
+
+namespace hh::content {
+
+namespace {
+
+namespace M = menu;
+namespace S = menu::style;
+
+constexpr const char* kPauseKeys = "Escape|Pad Start";
+constexpr const char* kParkKeys = "Return|Pad A";
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kPark{0.2f, 0.7f, 0.3f, 1};
+constexpr Color kHint{0.05f, 0.05f, 0.06f, 0.6f};
+
+// A small dark key cap below a control, naming its key; it never takes a touch.
+void KeyHint(World& world, Transform& parent, std::string key, Vector2 at) {
+  const float width = 22.0f + 16.0f * float(key.size());
+  ui::Image& cap = M::Box(world, parent, "KeyCap", {at, {width, 38}}, kHint);
+  M::Label(world, cap.transform(), "Label", std::move(key), {{0, 0}, {width, 38}}, 24).fontStyle =
+      ui::FontStyle::Bold;
+}
+
+ui::RectTransform& AnchoredAt(ui::RectTransform& r, Vector2 anchor) {
+  r.SetAnchors(anchor, anchor);
+  return r;
+}
+
+// Two upright bars on a dark key: the pause sign.
+GameObject& BuildPauseButton(World& world, Transform& controlPanel) {
+  ui::Button& button = M::MakeButton(world, controlPanel, "PauseButton", "", {{0, -70}, {120, 90}},
+                                     Color{0.08f, 0.09f, 0.1f, 0.55f});
+  ui::RectTransform& r = AnchoredAt(*button.GetComponent<ui::RectTransform>(), {0.5f, 1});
+  for (float x : {-16.0f, 16.0f}) M::Box(world, r.transform(), "Bar", {{x, 0}, {16, 50}}, S::kText);
+  KeyHint(world, r.transform(), "ESC", {0, -70});
+  button.gameObject().AddComponent<ui::KeyButton>().keys = kPauseKeys;
+  return button.gameObject();
+}
+
+// A dimmed screen with a card in the middle, its title on top; returns the card.
+Transform& ModalCard(World& world, Transform& canvas, std::string name, std::string title, Vector2 size,
+                     GameObject*& root) {
+  ui::Image& dim = M::Cover(world, canvas, std::move(name), kDim);
+  root = &dim.gameObject();
+  ui::Image& card = M::Box(world, dim.transform(), "Card", {{0, 0}, size}, S::kPanel, true);
+  M::Label(world, card.transform(), "Title", std::move(title), {{0, size.y / 2 - 80}, {size.x, 100}},
+           S::kTitleSize)
+      .fontStyle = ui::FontStyle::Bold;
+  return card.transform();
+}
+
+GameObject& BuildStopPanel(World& world, Transform& canvas) {
+  GameObject* root = nullptr;
+  Transform& card = ModalCard(world, canvas, "StopPanel", "PAUSED", {720, 580}, root);
+  ui::Button& resume = M::MakeButton(world, card, "Resume", "RESUME", {{0, 100}, {480, 110}});
+  resume.gameObject().AddComponent<ui::KeyButton>().keys = kPauseKeys;
+  KeyHint(world, resume.transform(), "ESC", {200, -36});
+  M::MakeButton(world, card, "Restart", "RESTART", {{0, -40}, {480, 110}}, S::kQuiet);
+  M::MakeButton(world, card, "MainMenu", "MAIN MENU", {{0, -180}, {480, 110}}, S::kQuiet);
+  root->SetActive(false);
+  return *root;
+}
+
+GameObject& BuildGameOverPanel(World& world, Transform& canvas) {
+  GameObject* root = nullptr;
+  Transform& card = ModalCard(world, canvas, "GameOverPanel", "OUT OF FUEL", {820, 600}, root);
+  M::Label(world, card, "Message", "The tank is empty. Buy fuel before the next run.", {{0, 90}, {720, 60}},
+           S::kBodySize, ui::TextAnchor::MiddleCenter, S::kDim);
+  M::MakeButton(world, card, "Restart", "RESTART", {{0, -40}, {480, 110}});
+  M::MakeButton(world, card, "MainMenu", "MAIN MENU", {{0, -180}, {480, 110}}, S::kQuiet);
+  root->SetActive(false);
+  return *root;
+}
+
+GameObject& BuildParkButton(World& world, Transform& canvas) {
+  ui::Button& park = M::MakeButton(world, canvas, "ParkButton", "PARK", {{0, 200}, {320, 120}}, kPark);
+  ui::RectTransform& r = AnchoredAt(*park.GetComponent<ui::RectTransform>(), {0.5f, 0});
+  KeyHint(world, r.transform(), "ENTER", {0, -80});
+  park.gameObject().AddComponent<ui::KeyButton>().keys = kParkKeys;
+  park.gameObject().SetActive(false);
+  return park.gameObject();
+}
+
+void OnClick(World& world, GameObject& parent, const char* child, CanvasControl& run, const char* op) {
+  GameObject* o = world.FindByPath(world.PathOf(parent) + "/" + child);
+  if (ui::Button* b = o ? o->GetComponent<ui::Button>() : nullptr) b->onClick.AddPersistent(run, op);
+}
+
+// The horn sounds while its button (or key) is held; the mission run plays and stops it.
+void WireHorn(World& world, const DrivingHud& hud, GameObject& truck, CanvasControl& run) {
+  GameObject* hornObject = world.FindByPath(world.PathOf(truck) + "/Horn");
+  run.audiosource = Ref<AudioSource>(hornObject ? hornObject->GetComponent<AudioSource>() : nullptr);
+  if (TruckSounds* sounds = truck.GetComponent<TruckSounds>()) {
+    sounds->hornSource = {};  // the truck's own sounds leave the horn to the mission run
+    sounds->hornButton = {};
+  }
+  GameObject& button = hud.horn->gameObject();
+  ui::EventTrigger& trigger = button.AddComponent<ui::EventTrigger>();
+  trigger.onPointerDown.AddPersistent(run, "Horn");
+  trigger.onPointerUp.AddPersistent(run, "StopHorn");
+  button.AddComponent<ui::KeyTrigger>().keys = hud.horn->keyboardKey;
+}
+
+void WireStrandedWatch(GameObject& truck, CanvasControl& run) {
+  StrandedWatch& watch = run.gameObject().AddComponent<StrandedWatch>();
+  watch.fuelModule = Ref<FuelModule>(truck.GetComponent<FuelModule>());
+  watch.truckBody = Ref<Rigidbody>(truck.GetComponent<Rigidbody>());
+  watch.onStranded.AddPersistent(run, "OpenGameOverPanel");
+}
+
+}  // namespace
+
+MissionPanels BuildMissionPanels(World& world, const DrivingHud& hud) {
+  Transform& canvas = hud.canvas->transform();
+  MissionPanels panels;
+  panels.pauseButton = &BuildPauseButton(world, hud.controlPanel->transform());
+  panels.parkButton = &BuildParkButton(world, canvas);
+  panels.stopPanel = &BuildStopPanel(world, canvas);
+  panels.gameOverPanel = &BuildGameOverPanel(world, canvas);
+  return panels;
+}
+
+void WireMissionRun(World& world, const DrivingHud& hud, const MissionPanels& panels) {
+  GameObject& canvas = hud.canvas->gameObject();
+  CanvasControl& run = canvas.AddComponent<CanvasControl>();
+  canvas.AddComponent<ClsoeStopAudio>();
+  canvas.AddComponent<aa>();
+  run.ControlPanel = Ref<GameObject>(hud.controlPanel);
+  run.StopPanel = Ref<GameObject>(panels.stopPanel);
+  run.GameOverPanel = Ref<GameObject>(panels.gameOverPanel);
+  run.ParkButton = Ref<GameObject>(panels.parkButton);
+  OnClick(world, *hud.controlPanel, "PauseButton", run, "StopButton");
+  OnClick(world, *panels.stopPanel, "Card/Resume", run, "ResumeButton");
+  OnClick(world, *panels.stopPanel, "Card/Restart", run, "Restart");
+  OnClick(world, *panels.stopPanel, "Card/MainMenu", run, "MainMenu");
+  OnClick(world, *panels.gameOverPanel, "Card/Restart", run, "Restart");
+  OnClick(world, *panels.gameOverPanel, "Card/MainMenu", run, "MainMenu");
+  GameObject* truck = world.FindWithTag("Vehicle");
+  if (!truck) {
+    world.log.Error("mission: no truck tagged \"Vehicle\" to bind the HUD to");
+    return;
+  }
+  WireHorn(world, hud, *truck, run);
+  WireStrandedWatch(*truck, run);
+}
+
+}  // namespace hh::content

@@ -1,0 +1,48 @@
+#pragma once
+// The mission run, one per mission scene on its HUD canvas: binds the saved fuel into the player's
+// truck, runs the mission clock, pauses and resumes, blows the horn, shows the park button and the
+// game-over panel, and leaves the mission (restart, menu, continue) with the fuel saved first.
+#include "platform/audio/audio_source.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/vehicle/fuel_module.h"
+
+namespace hh {
+
+class CanvasControl : public Behaviour {
+  HH_CLASS(CanvasControl, Behaviour)
+
+ public:
+  Ref<GameObject> ParkButton;     // shown while the trailer stands in the finish zone
+  Ref<GameObject> ControlPanel;   // the driving controls
+  Ref<GameObject> StopPanel;      // the pause panel
+  Ref<GameObject> FinishPanel;    // the result panel
+  Ref<GameObject> GameOverPanel;  // the game-over panel
+  Ref<AudioSource> audiosource;   // the horn
+  float startTime = 0;            // mission clock, seconds since the run began
+  bool isStopped = true;          // the clock runs while this is true (it reads "running")
+  Ref<FuelModule> fuelModule;     // the player's truck's tank, bound at the start
+
+  void Start() override;
+  void Update() override;
+  void OnApplicationQuit() override;
+
+  void BannerCagır();
+  void StopButton();
+  void ResumeButton();
+  void Restart();
+  void MainMenu();
+  void NextOpen();
+  void Horn();
+  void StopHorn();
+  void OpenGameOverPanel();
+  void ParkEtsinMi();
+  void ParkEtmeDursun();
+
+ private:
+  void SaveFuel();
+  void TogglePause(bool paused);
+};
+
+}  // namespace hh
