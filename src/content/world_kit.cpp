@@ -14,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/ui/event_system.h"
+#include "shell/log_attechment_next_mis_info.h"
 
 namespace hh::content {
 
@@ -279,6 +280,7 @@ GameObject& SpawnLog(World& world, MaterialPalette& palette, const std::string& 
   const art::LogSize size = art::kLogSizes[size_t(std::clamp(sizeIndex, 0, int(art::kLogSizes.size()) - 1))];
   GameObject& log = *SpawnModel(world, art::BuildLog(size, seed), palette, name, pose, parent).root;
   log.SetTag("wood");
+  log.AddComponent<LogProperties>();  // counted once by a trailer's load zone
   log.SetLayer(kCargoLayer);
   CapsuleCollider& capsule = log.AddComponent<CapsuleCollider>();
   capsule.direction = 2;

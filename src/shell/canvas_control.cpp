@@ -5,11 +5,13 @@
 #include "platform/core/prefs_store.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "shell/finish_canvas.h"
 #include "shell/pref_keys.h"
 
 namespace hh {
 
 HH_BIND(CanvasControl) {
+  b.field("finCanvas", &CanvasControl::finCanvas);
   b.field("ParkButton", &CanvasControl::ParkButton);
   b.field("ControlPanel", &CanvasControl::ControlPanel);
   b.field("StopPanel", &CanvasControl::StopPanel);
@@ -19,6 +21,16 @@ HH_BIND(CanvasControl) {
   b.field("startTime", &CanvasControl::startTime);
   b.field("isStopped", &CanvasControl::isStopped);
   b.field("fuelModule", &CanvasControl::fuelModule);
+  b.field("fuelBarImage", &CanvasControl::fuelBarImage);
+  b.field("outofFuel", &CanvasControl::outofFuel);
+  b.field("fuelButton", &CanvasControl::fuelButton);
+  b.field("FuelPanel", &CanvasControl::FuelPanel);
+  b.field("fuelCountSlider", &CanvasControl::fuelCountSlider);
+  b.field("fuelLiters", &CanvasControl::fuelLiters);
+  b.field("fuelFiyat", &CanvasControl::fuelFiyat);
+  b.field("firstFuel", &CanvasControl::firstFuel);
+  b.field("lastFuel", &CanvasControl::lastFuel);
+  b.field("isFuelOpen", &CanvasControl::isFuelOpen);
   b.method("BannerCagır", &CanvasControl::BannerCagır);
   b.method("StopButton", &CanvasControl::StopButton);
   b.method("ResumeButton", &CanvasControl::ResumeButton);
@@ -30,6 +42,12 @@ HH_BIND(CanvasControl) {
   b.method("OpenGameOverPanel", &CanvasControl::OpenGameOverPanel);
   b.method("ParkEtsinMi", &CanvasControl::ParkEtsinMi);
   b.method("ParkEtmeDursun", &CanvasControl::ParkEtmeDursun);
+  b.method("FillFinishValues", &CanvasControl::FillFinishValues);
+  b.method("fuelPanelButton", &CanvasControl::fuelPanelButton);
+  b.method("fuelPanelButtonClose", &CanvasControl::fuelPanelButtonClose);
+  b.method("FuelPanelAc", &CanvasControl::FuelPanelAc);
+  b.method("FuelPanelKapat", &CanvasControl::FuelPanelKapat);
+  b.method("buyFuelButton", &CanvasControl::buyFuelButton);
 }
 
 namespace {
@@ -61,6 +79,7 @@ void CanvasControl::BannerCagır() {
 
 void CanvasControl::Update() {
   if (isStopped) startTime += time().deltaTime;
+  UpdateFuel();
 }
 
 void CanvasControl::OnApplicationQuit() {

@@ -11,6 +11,7 @@
 #include "content/scenes.h"
 #include "content/testdrive_fixture.h"
 #include "platform/audio/audio_source.h"
+#include "shell/bidon_control.h"
 #include "shell/canvas_control.h"
 #include "shell/pref_keys.h"
 
@@ -87,6 +88,29 @@ TEST_F(MissionHud, ADryTankThatHasStoppedOpensTheGameOverPanel) {
   ASSERT_EQ(Play("click Canvas/GameOverPanel/Card/Restart\nframes 2\n"), 0) << out.str();
   EXPECT_EQ(world.activeScene().buildIndex(), 1);
   EXPECT_FALSE(Shown("Canvas/GameOverPanel"));
+}
+
+TEST_F(MissionHud, TheFuelStationSellsFuelIntoTheTruck) {
+  GameObject* zone = world.FindByPath("FuelStation/RefuelZone");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_NE(zone->GetComponent<BidonControl>(), nullptr);
+  prefkeys::Write(world.prefs(), prefkeys::kGameScore, 500);
+  ASSERT_EQ(Play("frames 10\n"), 0);
+  EXPECT_FALSE(Shown("Canvas/ControlPanel/FuelButton"));
+  run().fuelModule->amount = 14;
+  ASSERT_EQ(Play("call Canvas CanvasControl.fuelPanelButton\n"
+                 "click Canvas/ControlPanel/FuelButton\n"
+                 "slider Canvas/FuelPanel/Card/FuelSlider 50\n"
+                 "frames 2\n"
+                 "print-text Canvas/FuelPanel/Card/Price\n"
+                 "click Canvas/FuelPanel/Card/Buy\n"),
+            0)
+      << out.str();
+  EXPECT_NE(out.str().find("180 $"), std::string::npos) << out.str();
+  EXPECT_FALSE(Shown("Canvas/FuelPanel"));
+  EXPECT_NEAR(run().fuelModule->amount, 50, 0.01f);
+  EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kGameScore), 500 - 180);
+  EXPECT_NEAR(prefkeys::Read(world.prefs(), prefkeys::kSavedFuel), 50, 0.01f);
 }
 
 }  // namespace

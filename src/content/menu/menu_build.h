@@ -35,6 +35,7 @@ void BuildMainPanel(MenuBuild& b);
 void BuildGaragePanel(MenuBuild& b);
 void BuildCustomizePanel(MenuBuild& b);
 void BuildEnoughMoneyPanel(MenuBuild& b);
+void BuildFuelShop(MenuBuild& b);
 void BuildSettingsPanel(MenuBuild& b);
 void BuildLevelsPanel(MenuBuild& b);
 void BuildOverlays(MenuBuild& b);

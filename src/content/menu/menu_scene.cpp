@@ -80,6 +80,7 @@ void BuildMenuScene(World& world) {
   menu::BuildSettingsPanel(b);
   menu::BuildLevelsPanel(b);
   menu::BuildEnoughMoneyPanel(b);
+  menu::BuildFuelShop(b);
   menu::BuildOverlays(b);
   menu::BuildMenuCamera(b);
 }

@@ -1,11 +1,14 @@
 #include "content/mission/mission_panels.h"
 
+#include "content/menu/menu_icons.h"
 #include "content/menu/menu_widgets.h"
+#include "content/mission/drive_gauges.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/stranded_watch.h"
 #include "content/mission/truck_sounds.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -13,7 +16,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/key_bindings.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/vehicle/mobile_input_button.h"
+#include "shell/bidon_control.h"
 #include "shell/canvas_control.h"
 #include "shell/clsoe_stop_audio.h"
 
@@ -98,6 +103,32 @@ GameObject& BuildParkButton(World& world, Transform& canvas) {
   return park.gameObject();
 }
 
+// Shown by the fuel station's zone while the truck stands in it.
+GameObject& BuildFuelButton(World& world, Transform& controlPanel) {
+  ui::Button& button = M::MakeButton(world, controlPanel, "FuelButton", "", {{170, 130}, {230, 110}});
+  AnchoredAt(*button.GetComponent<ui::RectTransform>(), {0, 0.5f});
+  M::FuelCanIcon(world, button.transform(), "Icon", {{-60, 0}, {60, 60}});
+  M::Label(world, button.transform(), "Label", "FUEL", {{35, 0}, {130, 80}}, S::kBodySize).fontStyle =
+      ui::FontStyle::Bold;
+  KeyHint(world, button.transform(), "F", {0, -78});
+  button.gameObject().AddComponent<ui::KeyButton>().keys = "F|Pad X";
+  button.gameObject().SetActive(false);
+  return button.gameObject();
+}
+
+// Under the fuel gauge, shown once the tank has run dry.
+GameObject& BuildOutOfFuelSign(World& world, Transform& canvas) {
+  GameObject* gauges = world.FindByPath(world.PathOf(canvas.gameObject()) + "/Gauges");
+  Transform& parent = gauges ? gauges->transform() : canvas;
+  ui::Image& sign =
+      M::Box(world, parent, "OutOfFuel", {{260, -140}, {420, 60}}, Color{0.8f, 0.15f, 0.12f, 0.9f});
+  AnchoredAt(*sign.rectTransform(), {0, 1});
+  M::Label(world, sign.transform(), "Label", "OUT OF FUEL", {{0, 0}, {420, 60}}, S::kBodySize).fontStyle =
+      ui::FontStyle::Bold;
+  sign.gameObject().SetActive(false);
+  return sign.gameObject();
+}
+
 void OnClick(World& world, GameObject& parent, const char* child, CanvasControl& run, const char* op) {
   GameObject* o = world.FindByPath(world.PathOf(parent) + "/" + child);
   if (ui::Button* b = o ? o->GetComponent<ui::Button>() : nullptr) b->onClick.AddPersistent(run, op);
@@ -118,6 +149,26 @@ void WireHorn(World& world, const DrivingHud& hud, GameObject& truck, CanvasCont
   button.AddComponent<ui::KeyTrigger>().keys = hud.horn->keyboardKey;
 }
 
+// The HUD's gauge and the station's panel belong to the mission run; every fuel station zone offers it.
+void WireFuel(World& world, const DrivingHud& hud, const MissionPanels& panels, CanvasControl& run) {
+  run.fuelBarImage = Ref<ui::Image>(hud.fuelFill);
+  if (DriveGauges* gauges = hud.speedText->GetComponent<DriveGauges>()) gauges->fuelFill = {};
+  run.outofFuel = Ref<GameObject>(panels.outofFuel);
+  run.fuelButton = Ref<GameObject>(panels.fuelButton);
+  const FuelPanelView& v = panels.fuelPanel;
+  run.FuelPanel = Ref<GameObject>(v.root);
+  run.fuelCountSlider = Ref<ui::Slider>(v.slider);
+  run.fuelLiters = Ref<ui::Text>(v.litres);
+  run.fuelFiyat = Ref<ui::Text>(v.price);
+  panels.fuelButton->GetComponent<ui::Button>()->onClick.AddPersistent(run, "FuelPanelAc");
+  v.buy->onClick.AddPersistent(run, "buyFuelButton");
+  v.close->onClick.AddPersistent(run, "FuelPanelKapat");
+  std::vector<Collider*> zones;
+  world.FindObjectsOfType(zones);
+  for (Collider* c : zones)
+    if (c->isTrigger && c->gameObject().name() == "RefuelZone") c->gameObject().AddComponent<BidonControl>();
+}
+
 void WireStrandedWatch(GameObject& truck, CanvasControl& run) {
   StrandedWatch& watch = run.gameObject().AddComponent<StrandedWatch>();
   watch.fuelModule = Ref<FuelModule>(truck.GetComponent<FuelModule>());
@@ -131,7 +182,10 @@ MissionPanels BuildMissionPanels(World& world, const DrivingHud& hud) {
   Transform& canvas = hud.canvas->transform();
   MissionPanels panels;
   panels.pauseButton = &BuildPauseButton(world, hud.controlPanel->transform());
+  panels.fuelButton = &BuildFuelButton(world, hud.controlPanel->transform());
+  panels.outofFuel = &BuildOutOfFuelSign(world, canvas);
   panels.parkButton = &BuildParkButton(world, canvas);
+  panels.fuelPanel = BuildFuelPanelView(world, canvas, "FuelPanel");
   panels.stopPanel = &BuildStopPanel(world, canvas);
   panels.gameOverPanel = &BuildGameOverPanel(world, canvas);
   return panels;
@@ -147,6 +201,7 @@ void WireMissionRun(World& world, const DrivingHud& hud, const MissionPanels& pa
   run.GameOverPanel = Ref<GameObject>(panels.gameOverPanel);
   run.ParkButton = Ref<GameObject>(panels.parkButton);
   OnClick(world, *hud.controlPanel, "PauseButton", run, "StopButton");
+  OnClick(world, canvas, "ParkButton", run, "FillFinishValues");
   OnClick(world, *panels.stopPanel, "Card/Resume", run, "ResumeButton");
   OnClick(world, *panels.stopPanel, "Card/Restart", run, "Restart");
   OnClick(world, *panels.stopPanel, "Card/MainMenu", run, "MainMenu");
@@ -158,6 +213,7 @@ void WireMissionRun(World& world, const DrivingHud& hud, const MissionPanels& pa
     return;
   }
   WireHorn(world, hud, *truck, run);
+  WireFuel(world, hud, panels, run);
   WireStrandedWatch(*truck, run);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The mission's own panels over the driving HUD: the pause button (in the control panel), the pause
-// panel, the game-over panel and the park button; and the mission-run controller that drives them.
+// panel, the game-over panel, the park button, the fuel station's refuel button and panel, the out-of-fuel
+// sign; and the mission-run controller that drives them.
 namespace hh {
 class GameObject;
 class World;
 }  // namespace hh
+
+#include "content/fuel_panel_view.h"
 
 namespace hh::content {
 
@@ -15,6 +18,9 @@ struct MissionPanels {
   GameObject* stopPanel = nullptr;      // "Canvas/StopPanel"
   GameObject* gameOverPanel = nullptr;  // "Canvas/GameOverPanel"
   GameObject* parkButton = nullptr;     // "Canvas/ParkButton"
+  GameObject* fuelButton = nullptr;     // "Canvas/ControlPanel/FuelButton": shown at a fuel station
+  GameObject* outofFuel = nullptr;      // "Canvas/Gauges/OutOfFuel"
+  FuelPanelView fuelPanel;              // "Canvas/FuelPanel"
 };
 
 MissionPanels BuildMissionPanels(World& world, const DrivingHud& hud);

@@ -3,6 +3,8 @@
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_layout.h"
 #include "content/mission/mission_panels.h"
+#include "content/mission/mission_results_panel.h"
+#include "content/mission/mission_route.h"
 #include "content/mission/mission_terrain.h"
 #include "content/mission/mission_town.h"
 #include "content/mission/player_rig.h"
@@ -45,13 +47,15 @@ void BuildMission(World& world) {
   StaticBatch props;
   SpawnSun(world, 42, -40);
   BuildMissionGround(world, palette, props);
-  BuildMissionTown(world, palette, props);
+  const MissionTown town = BuildMissionTown(world, palette, props);
   props.Spawn(world, "Props", &world.CreateObject("StaticProps").transform());
   PlaceStartLogs(world, palette);
   const DrivingHud hud = BuildDrivingHud(world);
   const MissionPanels panels = BuildMissionPanels(world, hud);
   SpawnPlayerRig(world, palette, hud, {L::kStart, Quaternion::identity()});
   WireMissionRun(world, hud, panels);
+  BuildMissionResults(world, hud);
+  BuildMissionRoute(world, palette, town, hud);
 }
 
 }  // namespace hh::content

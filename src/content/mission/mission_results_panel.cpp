@@ -1,0 +1,72 @@
+#include "content/mission/mission_results_panel.h"
+
+#include "content/menu/menu_widgets.h"
+#include "content/mission/driving_hud.h"
+#include "content/mission/mission_route.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "shell/canvas_control.h"
+#include "shell/finish_canvas.h"
+
+namespace hh::content {
+
+namespace {
+
+namespace M = menu;
+namespace S = menu::style;
+
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Vector2 kCardSize{860, 700};
+constexpr float kRowWidth = 640;
+
+// A row of the card: its name on the left, its value on the right; returns the value.
+ui::Text& Row(World& world, Transform& card, const char* name, const char* title, float y) {
+  Transform& row = M::Element(world, card, name, {{0, y}, {kRowWidth, 80}}).transform();
+  M::Label(world, row, "Title", title, {{-kRowWidth / 4, 0}, {kRowWidth / 2, 80}}, S::kBodySize,
+           ui::TextAnchor::MiddleLeft, S::kDim);
+  return M::Label(world, row, "Value", "", {{kRowWidth / 4, 0}, {kRowWidth / 2, 80}}, S::kBodySize + 10,
+                  ui::TextAnchor::MiddleRight, S::kText);
+}
+
+void FillCard(World& world, Transform& card, FınıshCanvas& filler) {
+  M::Label(world, card, "Title", "MISSION COMPLETE", {{0, kCardSize.y / 2 - 80}, {kCardSize.x, 100}},
+           S::kTitleSize)
+      .fontStyle = ui::FontStyle::Bold;
+  ui::Text& time = Row(world, card, "Time", "TIME", 150);
+  time.text = "00:00";
+  filler.secondTimeText = Ref<ui::Text>(&time);
+  // Hours and minutes are also written on their own; the clock above already reads minutes:seconds
+  // over the whole run, so the two stay off screen rather than repeat it.
+  Transform& split = M::Element(world, card, "TimeParts", {{0, 150}, {kRowWidth, 80}}).transform();
+  filler.hourTimeText = Ref<ui::Text>(&M::Label(world, split, "Hours", "", {{0, 0}, {200, 80}}));
+  filler.minTimeText = Ref<ui::Text>(&M::Label(world, split, "Minutes", "", {{0, 0}, {200, 80}}));
+  split.gameObject().SetActive(false);
+  filler.fuelText = Ref<ui::Text>(&Row(world, card, "Fuel", "FUEL USED", 50));
+  ui::Text& pay = Row(world, card, "Pay", "PAY ($)", -50);
+  pay.color = S::kGold;
+  filler.moneyText = Ref<ui::Text>(&pay);
+}
+
+}  // namespace
+
+GameObject* BuildMissionResults(World& world, const DrivingHud& hud) {
+  GameObject& canvas = hud.canvas->gameObject();
+  CanvasControl* run = canvas.GetComponent<CanvasControl>();
+  if (!run) return nullptr;
+  ui::Image& dim = M::Cover(world, canvas.transform(), "FinishPanel", kDim);
+  ui::Image& card = M::Box(world, dim.transform(), "Card", {{0, 0}, kCardSize}, S::kPanel, true);
+  FınıshCanvas& filler = canvas.AddComponent<FınıshCanvas>();
+  filler.cvControl = Ref<CanvasControl>(run);
+  filler.info_sc_object = MissionRouteDataOf(world).info;
+  FillCard(world, card.transform(), filler);
+  ui::Button& next = M::MakeButton(world, card.transform(), "Continue", "CONTINUE", {{0, -230}, {480, 110}});
+  next.onClick.AddPersistent(*run, "NextOpen");
+  dim.gameObject().SetActive(false);
+  run->FinishPanel = Ref<GameObject>(&dim.gameObject());
+  run->finCanvas = Ref<FınıshCanvas>(&filler);
+  return &dim.gameObject();
+}
+
+}  // namespace hh::content

@@ -1,0 +1,25 @@
+#include "shell/location_next_mis_info.h"
+
+#include "platform/core/log.h"
+#include "platform/physics/collider.h"
+
+namespace hh {
+
+HH_BIND(LocationNextMisInfo) {
+  b.field("passInfo", &LocationNextMisInfo::passInfo);
+  b.field("ok", &LocationNextMisInfo::ok);
+}
+
+void LocationNextMisInfo::OnTriggerEnter(Collider& other) {
+  log().Info("LOCATION NEXT MISSION INFO");
+  if (!other.gameObject().CompareTag("Trailer") || !trailers_.Enter(other)) return;
+  if (PassInfo* info = passInfo.get()) info->NextMission(kArrivedText);
+  if (GameObject* sign = ok.get()) sign->SetActive(false);
+}
+
+void LocationNextMisInfo::OnTriggerExit(Collider& other) {
+  if (!other.gameObject().CompareTag("Trailer") || !trailers_.Exit(other)) return;
+  if (GameObject* sign = ok.get()) sign->SetActive(true);
+}
+
+}  // namespace hh

@@ -1,0 +1,42 @@
+#include "shell/open_next_location.h"
+
+#include "platform/core/log.h"
+#include "shell/pref_keys.h"
+
+namespace hh {
+
+HH_BIND(OpenNextLocation) {
+  b.field("nextPosition", &OpenNextLocation::nextPosition);
+  b.method("SetNextPOsition", &OpenNextLocation::SetNextPOsition);
+}
+
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+const NextPosition* OpenNextLocation::Current() {
+  const int mission = prefkeys::Read(prefs(), prefkeys::kSelectedMission);
+  if (mission >= 0 && mission < int(nextPosition.size())) return &nextPosition[size_t(mission)];
+  log().Error("OpenNextLocation: no markers for mission " + std::to_string(mission));
+  return nullptr;
+}
+
+void OpenNextLocation::Start() {
+  if (const NextPosition* e = Current()) {
+    SetShown(e->nextPos, false);
+    SetShown(e->previousPos, true);
+  }
+}
+
+void OpenNextLocation::SetNextPOsition() {
+  if (const NextPosition* e = Current()) {
+    SetShown(e->nextPos, true);
+    SetShown(e->previousPos, false);
+  }
+}
+
+}  // namespace hh
