@@ -1,6 +1,7 @@
 #include "content/mission/camera_view_switch.h"
 
 #include "cameras/truck_cam.h"
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 
 namespace hh {
@@ -8,9 +9,22 @@ namespace hh {
 HH_BIND(CameraViewSwitch) {
   b.field("truckCam", &CameraViewSwitch::truckCam);
   b.field("cockpit", &CameraViewSwitch::cockpit);
+  b.field("cabInterior", &CameraViewSwitch::cabInterior);
   b.field("view", &CameraViewSwitch::view);
   b.method("NextView", &CameraViewSwitch::NextView);
   b.method("ShowView", &CameraViewSwitch::ShowView);
+}
+
+namespace {
+
+void ShowInterior(const Ref<GameObject>& interior, bool shown) {
+  if (GameObject* o = interior.get(); o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+}  // namespace
+
+void CameraViewSwitch::Start() {
+  ShowInterior(cabInterior, view == 1 && cockpit);
 }
 
 void CameraViewSwitch::NextView() {
@@ -32,6 +46,7 @@ void CameraViewSwitch::ShowView(int index) {
     rig->ChangeCamera(index == 2 ? TruckCam::CameraMode::TOP : TruckCam::CameraMode::TPS);
   }
   rig->ChangeCamera();
+  ShowInterior(cabInterior, index == 1 && cockpit);
 }
 
 }  // namespace hh

@@ -7,6 +7,8 @@
 #include "cameras/orlo_mobile_ui_drag2.h"
 #include "cameras/truck_cam.h"
 #include "content/art/trailer_models.h"
+#include "content/menu/menu_trucks.h"
+#include "content/mission/cab_interior_rig.h"
 #include "content/mission/camera_view_switch.h"
 #include "content/mission/drive_gauges.h"
 #include "content/mission/driving_hud.h"
@@ -33,6 +35,7 @@
 #include "platform/vehicle/fuel_module.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "platform/vehicle/vehicle_wheel.h"
+#include "shell/pref_keys.h"
 
 namespace hh::content {
 
@@ -43,10 +46,7 @@ constexpr float kChassisTop = 1.3f;
 // Trucks and trailers have their origin in the middle of the frame rather than on the ground, so the
 // camera looks at the body and its line of sight starts clear of the ground.
 constexpr Vector3 kTruckOrigin{0, 1.0f, 0};
-// The cabs have no interior: the first-person eye sits a little above and ahead of the model's
-// cockpit point, just behind the windscreen and nearer than the near clip plane, so the tinted glass
-// is clipped away instead of greying the whole view.
-constexpr Vector3 kCockpitEyeShift{0, 0.15f, 0.45f};
+// Nearer than the steering wheel is to the first-person eye.
 constexpr float kNearClip = 0.3f;
 
 // Box collider over a part of the body mesh's bounds, in the truck's space.
@@ -100,11 +100,31 @@ AudioSource& AddSound(World& world, GameObject& parent, const char* name, sound:
   return s;
 }
 
+// The truck in use from the garage list, its style and paint; an index outside the list (an old or
+// damaged save) falls back to the first truck, as the menu does.
+const menu::TruckEntry& TruckInUse(World& world) {
+  const std::span<const menu::TruckEntry> trucks = menu::TruckCatalogue();
+  const int stored = prefkeys::Read(world.prefs(), prefkeys::kCurrentVehicle);
+  return stored >= 0 && stored < int(trucks.size()) ? trucks[size_t(stored)] : trucks.front();
+}
+
+void AddCockpit(World& world, MaterialPalette& palette, art::TruckStyle style, const art::Model& model,
+                PlayerRig& rig) {
+  const CabInteriorRig cab =
+      SpawnCabInterior(world, palette, *rig.truck, style, kTruckOrigin, model.FindSlot("glass"));
+  rig.cabInterior = cab.root;
+  rig.steeringWheel = cab.wheel;
+  rig.cockpit = &world.CreateObject("CockpitCamera", &rig.truck->transform());
+  rig.cockpit->transform().SetLocalPosition(cab.eye);
+}
+
 // Returns the coupling point in the truck's space.
 Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& start,
                    const PlayerRigOptions& options, const DrivingHud& hud, PlayerRig& rig) {
-  palette.Set("body", MakeColourMaterial("body", options.paint, 0.7f, 0.1f));
-  const art::Model onGround = art::BuildTruck(options.style);
+  const menu::TruckEntry& inUse = TruckInUse(world);
+  const art::TruckStyle style = options.style.value_or(inUse.style);
+  palette.Set("body", MakeColourMaterial("body", options.paint.value_or(inUse.paint), 0.7f, 0.1f));
+  const art::Model onGround = art::BuildTruck(style);
   art::Model model = onGround;
   RebaseModel(model, kTruckOrigin);
   SpawnedModel spawned =
@@ -123,9 +143,7 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   rig.controller = &truck.AddComponent<VehicleController>();
   truck.AddComponent<CameraImpactRelay>();
   truck.AddComponent<ImpactRumble>();
-  rig.cockpit = &world.CreateObject("CockpitCamera", &truck.transform());
-  rig.cockpit->transform().SetLocalPosition(model.attachments.at("cockpitCamera").position +
-                                            kCockpitEyeShift);
+  AddCockpit(world, palette, style, model, rig);
   TruckSounds& sounds = truck.AddComponent<TruckSounds>();
   sounds.vehicle = Ref<VehicleController>(rig.controller);
   sounds.engineSource =
@@ -189,6 +207,7 @@ void WireHud(World& world, const DrivingHud& hud, PlayerRig& rig) {
   CameraViewSwitch& views = hud.cameraButton->gameObject().AddComponent<CameraViewSwitch>();
   views.truckCam = Ref<TruckCam>(rig.camera);
   views.cockpit = Ref<Transform>(&rig.cockpit->transform());
+  views.cabInterior = Ref<GameObject>(rig.cabInterior);
   hud.cameraButton->onClick.AddPersistent(views, "NextView");
 
   DriveGauges& gauges = hud.speedText->gameObject().AddComponent<DriveGauges>();

@@ -2,10 +2,13 @@
 // The player's side of a playable scene: the drivable truck (tag "Vehicle", with wheels, engine,
 // fuel, sounds and its "Body" collider), its log trailer (tag "Trailer", with a load zone that
 // carries logs), the touch driving input wired to the HUD, the truck camera rig and the sun.
+#include <optional>
+
 #include "content/art/model.h"
 #include "content/art/truck_models.h"
 
 namespace hh {
+class CabSteeringWheel;
 class FuelModule;
 class GameObject;
 class GearController;
@@ -21,19 +24,22 @@ namespace hh::content {
 class MaterialPalette;
 struct DrivingHud;
 
+// Style and paint default to the truck the player has in use ("CurrentVehicle" in the garage list).
 struct PlayerRigOptions {
-  art::TruckStyle style = art::TruckStyle::LongNose;
+  std::optional<art::TruckStyle> style;
   bool withTrailer = true;
-  Color paint{0.72f, 0.1f, 0.08f};
+  std::optional<Color> paint;
 };
 
 struct PlayerRig {
-  GameObject* truck = nullptr;         // "Truck", tag "Vehicle"
-  GameObject* body = nullptr;          // "Truck/Body", tag "Body"
-  GameObject* cockpit = nullptr;       // "Truck/CockpitCamera"
-  GameObject* trailer = nullptr;       // "Trailer", tag "Trailer" (null without one)
-  GameObject* loadZone = nullptr;      // "Trailer/LoadZone", tag "Trailer"
-  GameObject* drivingInput = nullptr;  // "Canvas/DrivingInput": provider and gear lever behaviour
+  GameObject* truck = nullptr;                // "Truck", tag "Vehicle"
+  GameObject* body = nullptr;                 // "Truck/Body", tag "Body"
+  GameObject* cockpit = nullptr;              // "Truck/CockpitCamera"
+  GameObject* cabInterior = nullptr;          // "Truck/CabInterior", shown in the cockpit view only
+  CabSteeringWheel* steeringWheel = nullptr;  // on "Truck/CabInterior/SteeringWheel"
+  GameObject* trailer = nullptr;              // "Trailer", tag "Trailer" (null without one)
+  GameObject* loadZone = nullptr;             // "Trailer/LoadZone", tag "Trailer"
+  GameObject* drivingInput = nullptr;         // "Canvas/DrivingInput": provider and gear lever behaviour
   VehicleController* controller = nullptr;
   FuelModule* fuel = nullptr;
   Rigidbody* truckBody = nullptr;
