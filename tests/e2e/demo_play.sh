@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the headless demo through the real binary with its own saved-state file: a first start in the
-# menu, the garage, the settings, a mission start; then a second run finds the settings kept on disk.
+# menu, the garage, the settings, a mission start, a drive, a pause, the finish and its pay, back in the
+# menu; then a second run finds the settings kept on disk.
 set -euo pipefail
 bin=$1
 src=$2
@@ -21,7 +22,12 @@ grep -qE '^\[warning\] \[script\] line [0-9]+: no view to capture$' "$tmp/out" |
 expect "[info] Application quit"
 ! grep -q '^\[script\] line' "$tmp/out" || fail "a command failed"
 ! grep -q '^\[error\]' "$tmp/out" || fail "an error was logged"
-[ "$(tail -n 3 "$tmp/out" | grep -c "^1${tab}Mission$")" -eq 1 ] || fail "the mission scene did not load"
+expect "1${tab}Mission"
+grep -qE '^[1-9][0-9]? km/h$' "$tmp/out" || fail "the truck did not move"
+grep -v '^\[' "$tmp/out" | grep -A1 -x "active" | grep -qx "inactive" || fail "pause and resume"
+expect "GameScore${tab}int${tab}1900"
+expect "CurrentLevelUnlocked${tab}int${tab}1"
+[ "$(tail -n 3 "$tmp/out" | grep -c "^0${tab}Menu$")" -eq 1 ] || fail "the results did not lead back to the menu"
 
 # A second run reads what the first one saved and does not grant the first tank again.
 printf 'wait 3\nset-pref float SavedFuel 12.5\nframes 1\nprint-pref QualitySettings\nprint-pref ControlMode\n' >"$tmp/again.hhs"

@@ -24,6 +24,7 @@ void TruckSounds::Update() {
 }
 
 void TruckSounds::UpdateEngine(VehicleController& v, AudioSource& engine) const {
+  if (!engine.isActiveAndEnabled()) return;  // silenced with the scene's sounds (the results)
   if (!v.engineRunning()) {
     if (engine.isPlaying()) engine.Stop();
     return;
@@ -35,6 +36,7 @@ void TruckSounds::UpdateEngine(VehicleController& v, AudioSource& engine) const 
 }
 
 void TruckSounds::UpdateHorn(AudioSource& horn) const {
+  if (!horn.isActiveAndEnabled()) return;
   const bool wanted = hornButton && hornButton->held();
   if (wanted && !horn.isPlaying()) horn.Play();
   if (!wanted && horn.isPlaying()) horn.Stop();
