@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "content/art/prop_models.h"
 #include "content/menu/menu_widgets.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_layout.h"
@@ -50,12 +49,7 @@ GameObject& TriggerBox(World& world, Transform* parent, const char* name, Vector
 
 GameObject& MarkerAt(World& world, MaterialPalette& palette, GameObject& markers, const char* name,
                      Vector3 at) {
-  GameObject& marker = world.CreateObject(name, &markers.transform());
-  marker.transform().SetPosition(at);
-  SpawnModel(world, art::BuildMissionMarker(art::MarkerKind::Ring, 12), palette, "Ring", {{0, 0.03f, 0}},
-             &marker.transform());
-  SpawnModel(world, art::BuildMissionMarker(art::MarkerKind::Arrow, 4), palette, "Arrow", {{0, 7, 0}},
-             &marker.transform());
+  GameObject& marker = PlaceMissionMarker(world, palette, markers, name, at);
   marker.SetActive(false);
   return marker;
 }

@@ -142,8 +142,10 @@ GameObject& PlaceGate(World& world, MaterialPalette& palette) {
   return hinge;
 }
 
-GameObject& PlaceMarker(World& world, MaterialPalette& palette, GameObject& parent, const char* name,
-                        Vector3 at) {
+}  // namespace
+
+GameObject& PlaceMissionMarker(World& world, MaterialPalette& palette, GameObject& parent, const char* name,
+                               Vector3 at) {
   GameObject& marker = world.CreateObject(name, &parent.transform());
   marker.transform().SetPosition(at);
   SpawnModel(world, art::BuildMissionMarker(art::MarkerKind::Ring, 12), palette, "Ring", {{0, 0.03f, 0}},
@@ -152,8 +154,6 @@ GameObject& PlaceMarker(World& world, MaterialPalette& palette, GameObject& pare
              &marker.transform());
   return marker;
 }
-
-}  // namespace
 
 MissionTown BuildMissionTown(World& world, MaterialPalette& palette, StaticBatch& props) {
   MissionTown out;
@@ -167,8 +167,8 @@ MissionTown BuildMissionTown(World& world, MaterialPalette& palette, StaticBatch
   PlaceFuelStation(world, palette, props, out);
   out.gate = &PlaceGate(world, palette);
   GameObject& markers = world.CreateObject("Markers");
-  out.loadingMarker = &PlaceMarker(world, palette, markers, "LoadingPlace", L::kLoadingPlace);
-  out.deliveryMarker = &PlaceMarker(world, palette, markers, "DeliveryPlace", L::kDeliveryPlace);
+  out.loadingMarker = &PlaceMissionMarker(world, palette, markers, "LoadingPlace", L::kLoadingPlace);
+  out.deliveryMarker = &PlaceMissionMarker(world, palette, markers, "DeliveryPlace", L::kDeliveryPlace);
   out.deliveryMarker->SetActive(false);
   return out;
 }

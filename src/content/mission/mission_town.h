@@ -2,6 +2,8 @@
 // The built part of the mission world: the road loop and its yards, the sawmill with its log piles,
 // the warehouse, houses, the fuel station with its refuel zone, the swing gate across the sawmill
 // yard, and the glowing markers of the loading and delivery places.
+#include "platform/core/math.h"
+
 namespace hh {
 class GameObject;
 class World;
@@ -21,5 +23,9 @@ struct MissionTown {
 };
 
 MissionTown BuildMissionTown(World& world, MaterialPalette& palette, StaticBatch& props);
+
+// A glowing ring on the ground with an arrow above it, under `parent`.
+GameObject& PlaceMissionMarker(World& world, MaterialPalette& palette, GameObject& parent, const char* name,
+                               Vector3 at);
 
 }  // namespace hh::content
