@@ -7,29 +7,20 @@
 #include "content/mission/mission_route.h"
 #include "content/mission/mission_terrain.h"
 #include "content/mission/mission_town.h"
+#include "content/mission/mission_weather.h"
 #include "content/mission/player_rig.h"
 #include "content/world_kit.h"
+#include "driving/ambience.h"
 #include "platform/core/world.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/terrain.h"
+#include "shell/pref_keys.h"
 
 namespace hh::content {
 
 namespace L = mission_layout;
 
 namespace {
-
-// A clear summer afternoon: a light haze softens the hills and the far edge of the ground.
-void SetLook(World& world) {
-  RenderSettings& s = world.GetSystem<RenderScene>()->settings;
-  s.ambientLight = {0.4f, 0.43f, 0.48f, 1};
-  s.skyColor = {0.36f, 0.56f, 0.86f, 1};
-  s.horizonColor = {0.78f, 0.84f, 0.9f, 1};
-  s.fog = true;
-  s.fogMode = FogMode::Linear;
-  s.fogColor = s.horizonColor;
-  s.fogStartDistance = 200;
-  s.fogEndDistance = 760;
-}
 
 void PlaceStartLogs(World& world, MaterialPalette& palette) {
   for (int i = 0; i < 4; ++i) {
@@ -38,15 +29,23 @@ void PlaceStartLogs(World& world, MaterialPalette& palette) {
   }
 }
 
+void DrawTerrainInstanced(World& world) {
+  GameObject* ground = world.FindByPath("Terrain");
+  Terrain* terrain = ground ? ground->GetComponent<Terrain>() : nullptr;
+  if (terrain) ground->AddComponent<TerrainDraw>().ter = Ref<Terrain>(terrain);
+}
+
 }  // namespace
 
 void BuildMission(World& world) {
   EnsureSceneSystems(world);
-  SetLook(world);
+  const bool rain = IsRainyMission(prefkeys::Read(world.prefs(), prefkeys::kSelectedMission));
+  const float sunlight = SetWeather(world, rain);
   MaterialPalette palette;
   StaticBatch props;
-  SpawnSun(world, 42, -40);
+  SpawnSun(world, 42, -40, sunlight);
   BuildMissionGround(world, palette, props);
+  DrawTerrainInstanced(world);
   const MissionTown town = BuildMissionTown(world, palette, props);
   props.Spawn(world, "Props", &world.CreateObject("StaticProps").transform());
   PlaceStartLogs(world, palette);

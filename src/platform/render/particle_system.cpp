@@ -21,6 +21,7 @@ HH_BIND(ParticleSystem) {
   b.field("startColor", &ParticleSystem::startColor);
   b.field("gravityModifier", &ParticleSystem::gravityModifier);
   b.field("shapeAngle", &ParticleSystem::shapeAngle);
+  b.field("shapeBox", &ParticleSystem::shapeBox);
   b.field("maxParticles", &ParticleSystem::maxParticles);
   b.field("duration", &ParticleSystem::duration);
   b.field("looping", &ParticleSystem::looping);
@@ -48,6 +49,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       startColor(o.startColor),
       gravityModifier(o.gravityModifier),
       shapeAngle(o.shapeAngle),
+      shapeBox(o.shapeBox),
       maxParticles(o.maxParticles),
       duration(o.duration),
       looping(o.looping),
@@ -96,8 +98,12 @@ void ParticleSystem::EmitOne() {
   p.color = startColor;
   p.size = startSize;
   p.lifetime = std::max(startLifetime, 1e-3f);
+  if (shapeBox != Vector3::zero()) {
+    const Vector3 h = shapeBox * 0.5f;
+    p.position = {rng.Range(-h.x, h.x), rng.Range(-h.y, h.y), rng.Range(-h.z, h.z)};
+  }
   if (simulationSpace == SimulationSpace::World) {
-    p.position = transform().position();
+    p.position = transform().TransformPoint(p.position);
     dir = transform().rotation() * dir;
   }
   p.velocity = dir * startSpeed;

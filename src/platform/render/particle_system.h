@@ -36,6 +36,7 @@ class ParticleSystem : public Behaviour {
   Color startColor = Color::white();
   float gravityModifier = 0;  // times 9.81 m/s² downward
   float shapeAngle = 25;      // half angle of the emission cone, degrees
+  Vector3 shapeBox;           // size of a box round the origin to emit from; zero: from the origin
   int maxParticles = 1000;
   float duration = 5;  // seconds of emission per cycle
   bool looping = true;
