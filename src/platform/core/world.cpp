@@ -91,7 +91,7 @@ void World::LoadSceneNow(int buildIndex) {
 }
 
 void World::UnloadScene() {
-  for (auto& s : systems_) s->OnSceneUnloading(*this);
+  ForEachSystem([this](WorldSystem& s) { s.OnSceneUnloading(*this); });
   for (const auto& o : scene_->objects_)
     for (const auto& c : o->components_)
       if (Behaviour* b = AsBehaviour(c.get()); b && b->live_) DisableBehaviour(*b);
@@ -125,7 +125,7 @@ void World::BuildScene(int buildIndex) {
     a->isDone = true;
   }
   pendingAsync_.clear();
-  for (auto& s : systems_) s->OnSceneLoaded(*this);
+  ForEachSystem([this](WorldSystem& s) { s.OnSceneLoaded(*this); });
 }
 
 // Creation and enable calls for objects made while the world was building, in creation order.
@@ -542,7 +542,7 @@ void World::ApplySceneChange() {
 
 void World::SampleInput() {
   input.Sample();
-  for (auto& s : systems_) s->OnInput(*this);
+  ForEachSystem([this](WorldSystem& s) { s.OnInput(*this); });
 }
 
 void World::AdvanceTime(double real) {
@@ -571,7 +571,7 @@ void World::RunFixedSteps() {
     size_t n = live_.size();
     for (size_t i = 0; i < n; ++i)
       if (Behaviour* b = live_[i]; b && b->started_) b->FixedUpdate();
-    for (auto& s : systems_) s->OnFixedStep(*this);
+    ForEachSystem([this](WorldSystem& s) { s.OnFixedStep(*this); });
     time.inFixedStep = false;
   }
   if (steps == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, step);
@@ -598,7 +598,7 @@ void World::RunStartsAndUpdates() {
   for (size_t i = 0; i < n; ++i)
     if (Behaviour* b = live_[i]; b && b->started_) b->Update();
   RunPendingStarts();
-  for (auto& s : systems_) s->OnAfterUpdate(*this);
+  ForEachSystem([this](WorldSystem& s) { s.OnAfterUpdate(*this); });
 }
 
 void World::RunScheduledCalls() {
@@ -649,10 +649,10 @@ void World::CompactLive() {
 }
 
 void World::FinishFrame() {
-  for (auto& s : systems_) s->OnRender(*this);
+  ForEachSystem([this](WorldSystem& s) { s.OnRender(*this); });
   FlushDestroys();
   CompactLive();
-  for (auto& s : systems_) s->OnEndFrame(*this);
+  ForEachSystem([this](WorldSystem& s) { s.OnEndFrame(*this); });
 }
 
 void World::Shutdown() {

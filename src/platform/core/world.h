@@ -211,6 +211,12 @@ class World : public PathResolver {
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  // By index: a hook may add a system (a widget's first use of a service), which grows the list while
+  // it is being walked; the new system gets its call in the same pass.
+  template <class F>
+  void ForEachSystem(F&& f) {
+    for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+  }
   std::unordered_map<std::type_index, WorldSystem*> systemIndex_;
 };
 
