@@ -101,11 +101,15 @@ TEST_F(MissionScene, PlayerStartsOnTheLoopWithTrailerAndLogs) {
   const Vector3 frame = L::kStart + Vector3{0, 1, 0};  // the truck's origin is in its frame, 1 m up
   EXPECT_LT(Vector3::Distance(truck->transform().position(), frame), 0.5f);
   EXPECT_NE(world.FindByPath("Trailer/LoadZone"), nullptr);
-  std::vector<GameObject*> logs;
-  world.FindGameObjectsWithTag("wood", logs);
+  std::vector<GameObject*> all;
+  world.FindGameObjectsWithTag("wood", all);
+  std::vector<GameObject*> logs;  // the loose ones beside the start; the loading places have their piles
+  for (GameObject* log : all)
+    if (Vector3::Distance(log->transform().position(), L::kStartLogs) < 20) logs.push_back(log);
   EXPECT_EQ(logs.size(), 4u);
   Frames(90);
   for (GameObject* log : logs) EXPECT_LT(log->transform().position().y, 0.6f) << "the logs lie on the ground";
+  for (GameObject* log : all) EXPECT_GT(log->transform().position().y, -0.2f) << "no log falls through";
   EXPECT_NEAR(truck->transform().position().y, frame.y, 0.3f) << "the truck stands on its wheels";
 }
 

@@ -19,6 +19,11 @@ HH_BIND(KeySlider) {
   b.method("Step", &KeySlider::Step);
 }
 
+HH_BIND(KeyHoldSlider) {
+  b.field("upKeys", &KeyHoldSlider::upKeys);
+  b.field("downKeys", &KeyHoldSlider::downKeys);
+}
+
 HH_BIND(KeyTrigger) {
   b.field("keys", &KeyTrigger::keys);
 }
@@ -58,6 +63,32 @@ void KeySlider::Step(int direction) {
   slider->onPointerDown.Invoke();
   slider->SetValue(slider->value() + (direction > 0 ? step : -step));
   slider->onPointerUp.Invoke();
+}
+
+// Both directions held at once hold nothing, like a finger can only push one way.
+void KeyHoldSlider::Update() {
+  Slider* slider = GetComponent<Slider>();
+  if (!slider) return;
+  const bool usable = slider->IsActive() && slider->IsInteractable();
+  const int direction = usable ? int(AnyKeyHeld(input(), upKeys)) - int(AnyKeyHeld(input(), downKeys)) : 0;
+  Hold(*slider, direction);
+}
+
+void KeyHoldSlider::OnDisable() {
+  if (Slider* slider = GetComponent<Slider>()) Hold(*slider, 0);
+  held_ = 0;
+}
+
+// Re-applied every frame: releasing another lever of the same machine may have reset this one.
+void KeyHoldSlider::Hold(Slider& slider, int direction) {
+  if (direction == 0) {
+    if (held_ != 0) slider.onPointerUp.Invoke();
+    held_ = 0;
+    return;
+  }
+  if (held_ == 0) slider.onPointerDown.Invoke();
+  held_ = direction;
+  slider.SetValue(direction > 0 ? slider.maxValue() : slider.minValue());
 }
 
 }  // namespace hh::ui

@@ -37,6 +37,28 @@ class KeySlider : public Behaviour {
   void Step(int direction);  // +1 up, -1 down
 };
 
+// On a Slider's object: a lever held by keys. While an up key is down the slider stays at maxValue
+// (a down key: minValue), the press and release played as a finger's pointer down and up, so a
+// lever that springs back on release does so when the key comes up.
+class KeyHoldSlider : public Behaviour {
+  HH_CLASS(KeyHoldSlider, Behaviour)
+
+ public:
+  KeyHoldSlider() = default;
+  // A copy starts with no key holding it.
+  KeyHoldSlider(const KeyHoldSlider& o) : Behaviour(o), upKeys(o.upKeys), downKeys(o.downKeys) {}
+
+  std::string upKeys;
+  std::string downKeys;
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Hold(Slider& slider, int direction);
+  int held_ = 0;  // +1 or -1 while one of our keys holds the lever
+};
+
 // On an EventTrigger's object: a key going down plays a finger's press (pointer down) and the key
 // coming up its release (pointer up), for hold-to-use buttons such as a horn.
 class KeyTrigger : public Behaviour {
