@@ -1,0 +1,81 @@
+#pragma once
+// The scene's road traffic: 5 s into the scene it takes the truck tagged "Vehicle" as the player,
+// prepares the road segments for the driving side (lane widths, lane links, markings, lights),
+// puts spawn points halfway along every node gap longer than 20 m, fills the roads round the truck
+// and then tops them up every 5 s, only where the truck cannot see. The cars drive and remove
+// themselves; each removal frees a slot.
+#include <memory>
+#include <vector>
+
+#include "platform/city/road_segment.h"
+#include "platform/city/traffic_car.h"
+#include "platform/city/wp_data.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace hh {
+
+class Collider;
+
+struct WpDataSpawn {
+  Vector3 position;
+  Quaternion rotation = Quaternion::identity();
+  float locateZ = 0;  // metres along the lane from `node`
+  int side = 0;
+  int node = 0;
+  Ref<RoadSegment> wayScript;
+};
+
+class TrafficSystem : public Behaviour, public TrafficCarOwner {
+  HH_CLASS(TrafficSystem, Behaviour)
+
+ public:
+  static constexpr float kStartDelay = 5;
+  static constexpr float kTopUpEvery = 5;
+  static constexpr float kMinSpawnGap = 20;     // node gaps longer than this get a spawn point
+  static constexpr float kHiddenFrom = 80;      // top-ups never place a car nearer than this
+  static constexpr float kCarFootprint = 1.1f;  // radius kept clear where a car is placed
+
+  Ref<Transform> player;
+  int trafficLightHand = 0;  // 0 right-hand, 1 left-hand, 2 left-hand with the alternative lights
+  std::vector<Ref<GameObject>> IaCars;
+  int maxVehiclesWithPlayer = 10;
+  float around = 200;
+  int nVehicles = 0;
+  bool firstTime = true;
+  bool _player = false;
+  std::shared_ptr<WpData> wpData = std::make_shared<WpData>();
+  std::vector<WpDataSpawn> wpDataSpawn;
+
+  TrafficSystem() = default;
+  TrafficSystem(const TrafficSystem& o);
+
+  void Start() override;
+  void LoadLevelGame(float waitTime);
+  void LoadCars(int right_Hand);
+  void DeffineDirection(int hand_Right);
+  void UpdateAllWayPoints();
+  void GetWpData();
+  void PlaceSpawnPoint(RoadSegment& f, int side, int node, float locate);
+  void LoadCars2();
+  bool InTheFieldOfVision(Vector3 source, Vector3 target) const;
+
+  void OnTrafficCarRemoved(TrafficCar& car) override;
+
+ private:
+  Routine WaitThenLoad(float waitTime);
+  void CollectSegments();
+  void ComputeSpawnPoints();
+  void ShowMarkings();
+  bool SpawnAllowed(const WpDataSpawn& p) const;
+  void PlaceCar(const WpDataSpawn& p, Transform* container);
+  void LinkCar(TrafficCar& car);
+  bool Linecast(Vector3 from, Vector3 to) const;
+  bool SpotTaken(Vector3 at) const;
+
+  std::vector<RoadSegment*> segments_;  // scratch of the set-up passes
+  mutable std::vector<Collider*> overlap_;
+};
+
+}  // namespace hh

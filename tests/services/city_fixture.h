@@ -1,0 +1,50 @@
+#pragma once
+// A small road world for the city stand-in: physics, straight road segments along +Z and cars that
+// are kinematic boxes, driven by hand one frame at a time.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/city/road_segment.h"
+#include "platform/city/traffic_car.h"
+#include "platform/city/traffic_light.h"
+#include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/physics/rigidbody.h"
+
+namespace hh::test {
+
+// Counts the cars that report their removal.
+class CarCounter : public Behaviour, public TrafficCarOwner {
+  HH_CLASS(CarCounter, Behaviour)
+
+ public:
+  int removed = 0;
+  void OnTrafficCarRemoved(TrafficCar&) override { ++removed; }
+};
+
+class CityWorld : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60;
+  static constexpr float kLane = 4;
+
+  World world{WorldOptions{.echoLog = false, .captureLog = true}};
+  Physics& physics = world.AddSystem<Physics>();
+  std::shared_ptr<WpData> table = std::make_shared<WpData>();
+
+  // A straight segment along +Z at x = 0 with nodes at the given z values.
+  RoadSegment& Road(const char* name, std::vector<float> zs, float x = 0);
+  // Shares one lane table between the segments and links their lanes.
+  void Link(std::vector<RoadSegment*> segments);
+  // A car on the lane at its node `node`, heading for the next node.
+  TrafficCar& Car(RoadSegment& road, int side, int node, float cruise = 10, float metresIn = 0);
+  // A static box standing on the road.
+  GameObject& Block(Vector3 at, Vector3 size = {3, 2, 1});
+  void Run(double seconds) {
+    for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) world.Tick(kFrame);
+  }
+};
+
+}  // namespace hh::test
