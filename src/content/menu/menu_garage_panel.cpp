@@ -7,10 +7,22 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
+#include "shell/ubo_ui_animation.h"
 
 namespace hh::content::menu {
 
 namespace {
+
+constexpr float kPopInSeconds = 0.25f;
+
+// Grows from nothing each time its panel opens.
+void PopIn(GameObject& element) {
+  Ubo_UI_Animation popIn;
+  popIn.slideFrom = Ubo_UI_Animation::SlideFrom::Scale;
+  popIn.actWhenEnabled = true;
+  popIn.speed = kPopInSeconds;
+  element.AddComponent<Ubo_UI_Animation>(popIn);
+}
 
 // Bar ranges fit the catalogue's values divided by 100.
 struct BarSpec {
@@ -67,6 +79,8 @@ void BuildGaragePanel(MenuBuild& b) {
     gui.*(bar.field) = Ref<ui::Slider>(&Bar(w, info, bar.name, {{75, y}, {240, 22}}, 0, bar.max, false));
     y -= 70;
   }
+
+  PopIn(info.gameObject());
 
   BuildArrow(b, p, "Previous", "<", -400, -1);
   BuildArrow(b, p, "Next", ">", 400, 1);
@@ -135,6 +149,7 @@ void BuildEnoughMoneyPanel(MenuBuild& b) {
   ObjectSwitch& close = ok.gameObject().AddComponent<ObjectSwitch>();
   close.target = Ref<GameObject>(&cover.gameObject());
   ok.onClick.AddPersistent(close, "Hide");
+  PopIn(box.gameObject());
   cover.gameObject().SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "shell/set_mission.h"
+#include "shell/ubo_button_slide_animation.h"
 
 namespace hh::content::menu {
 
@@ -92,6 +93,12 @@ void BuildLevelsPanel(MenuBuild& b) {
   Transform& strip = Element(w, p, "Levels", {{0, 292}, {1800, 124}}).transform();
   const float step = 138;
   for (int i = 0; i < count; ++i) BuildLevelEntry(b, strip, i, (float(i) - float(count - 1) * 0.5f) * step);
+  // The progress strip drops in from above whenever the panel opens; the cards stay put so a tap on
+  // one lands at once.
+  Ubo_ButtonSlideAnimation drop;
+  drop.slideFrom = Ubo_ButtonSlideAnimation::SlideFrom::Top;
+  drop.actWhenEnabled = true;
+  strip.gameObject().AddComponent<Ubo_ButtonSlideAnimation>(drop);
 
   Transform& grid = Element(w, p, "Cards", {{0, -110}, {1800, 680}}).transform();
   for (int i = 0; i < count; ++i) {

@@ -1,10 +1,12 @@
 // The bar at the top (money and fuel, always shown) and the main panel.
 #include "content/menu/menu_build.h"
 #include "content/menu/menu_icons.h"
+#include "content/sound/sound_bank.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "shell/ubo_button_slide_animation.h"
 
 namespace hh::content::menu {
 
@@ -33,6 +35,42 @@ void BuildTopBar(MenuBuild& b) {
   Label(w, bar, "Logo", "HEAVYHAUL", {{0, 0}, {600, 70}}, 48).fontStyle = ui::FontStyle::Bold;
 }
 
+namespace {
+
+using Slide = Ubo_ButtonSlideAnimation;
+
+// The column's buttons come in one after the other, alternating sides, once when the menu opens (armed
+// here, not on enable, so coming back from a panel shows them in place at once).
+class ColumnSlides {
+ public:
+  ColumnSlides(World& world, Transform& column) {
+    GameObject& soundObject = world.CreateObject("SlideSound", &column);
+    sound_ = &soundObject.AddComponent<AudioSource>();
+    sound_->playOnAwake = false;
+    sound_->loop = true;
+    sound_->volume = 0.5f;
+    sound_->clip = std::make_shared<const AudioClip>(sound::Make(sound::SoundId::Sliding));
+  }
+
+  void Add(ui::Button& button) {
+    Slide draft;
+    draft.slideFrom = left_ ? Slide::SlideFrom::Left : Slide::SlideFrom::Right;
+    draft.playWhenThisEnds = previous_;
+    draft.slidingAudioSource = Ref<AudioSource>(sound_);
+    Slide& slide = button.gameObject().AddComponent<Slide>(draft);
+    slide.actNow = true;
+    previous_ = Ref<Slide>(&slide);
+    left_ = !left_;
+  }
+
+ private:
+  AudioSource* sound_ = nullptr;
+  Ref<Slide> previous_;
+  bool left_ = true;
+};
+
+}  // namespace
+
 void BuildMainPanel(MenuBuild& b) {
   World& w = b.world;
   GameObject& panel = PanelRoot(w, *b.panels, "MainMenu", "", false);
@@ -47,14 +85,17 @@ void BuildMainPanel(MenuBuild& b) {
   const Entry entries[] = {{"Play", "PLAY", Panels::SelectLevelsnow},
                            {"Garage", "GARAGE", Panels::SelectVehicle},
                            {"Settings", "SETTINGS", Panels::Settings}};
+  ColumnSlides slides(w, column);
   float y = 220;
   for (const Entry& e : entries) {
     ui::Button& button = MakeButton(w, column, e.name, e.label, {{0, y}, {420, 110}});
     b.OnClick(button, "CurrentPanel", Arg::Int(int(e.panel)));
+    slides.Add(button);
     y -= 150;
   }
   ui::Button& quit = MakeButton(w, column, "Quit", "QUIT", {{0, y - 60}, {420, 100}}, style::kQuiet);
   b.OnClick(quit, "ClickExitButton");
+  slides.Add(quit);
 }
 
 }  // namespace hh::content::menu

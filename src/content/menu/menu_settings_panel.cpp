@@ -5,6 +5,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
+#include "shell/ubo_button_slide_animation.h"
 
 namespace hh::content::menu {
 
@@ -112,6 +113,11 @@ void BuildSettingsPanel(MenuBuild& b) {
   GameObject& panel = PanelRoot(w, *b.panels, "Settings", "SETTINGS", true);
   b.draft.menuPanels.Settings = Ref<GameObject>(&panel);
   Transform& p = panel.transform();
+  // The title drops in as the panel opens; the controls stay put so a tap on one lands at once.
+  Ubo_ButtonSlideAnimation drop;
+  drop.slideFrom = Ubo_ButtonSlideAnimation::SlideFrom::Top;
+  drop.actWhenEnabled = true;
+  p.Find("Title")->gameObject().AddComponent<Ubo_ButtonSlideAnimation>(drop);
   BuildControls(b, p);
   BuildQuality(b, p);
   BuildSound(b, p);

@@ -1,5 +1,6 @@
 #include "content/mission/driving_hud.h"
 
+#include "content/sound/sound_bank.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "platform/vehicle/mobile_input_button.h"
 #include "platform/vehicle/steering_wheel.h"
+#include "shell/sound_manager.h"
 
 namespace hh::content {
 
@@ -165,6 +167,19 @@ void BuildGauges(World& world, Transform& canvas, DrivingHud& hud) {
   hud.gearText = &Label(world, gear.transform(), "Value", "N", 52);
 }
 
+// The HUD's clicks, and the mission's ambience switched by the music setting when the scene starts. The
+// source has an object of its own: the results screen silences sources by switching their objects off.
+SoundManager& AddClickSounds(World& world) {
+  GameObject& object = world.CreateObject("SoundManager");
+  AudioSource& source = object.AddComponent<AudioSource>();
+  source.playOnAwake = false;
+  SoundManager& manager = object.AddComponent<SoundManager>();
+  manager.audioSource = Ref<AudioSource>(&source);
+  manager.buttonClickSound = std::make_shared<const AudioClip>(sound::Make(sound::SoundId::UiClick));
+  manager.enviormentSounds = Ref<GameObject>(world.Find("Ambience"));
+  return manager;
+}
+
 }  // namespace
 
 DrivingHud BuildDrivingHud(World& world) {
@@ -191,6 +206,7 @@ DrivingHud BuildDrivingHud(World& world) {
   camera.gameObject().AddComponent<ui::KeyButton>().keys = kCameraKeys;
   CornerCap(world, camera, "C");
   BuildGauges(world, canvas, hud);
+  hud.cameraButton->onClick.AddPersistent(AddClickSounds(world), "ButtonClickManager");
   return hud;
 }
 

@@ -4,11 +4,14 @@
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_route.h"
 #include "platform/core/world.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "shell/canvas_control.h"
 #include "shell/finish_canvas.h"
+#include "shell/sound_manager.h"
+#include "shell/ubo_ui_animation.h"
 
 namespace hh::content {
 
@@ -30,10 +33,36 @@ ui::Text& Row(World& world, Transform& card, const char* name, const char* title
                   ui::TextAnchor::MiddleRight, S::kText);
 }
 
+constexpr float kPopInSeconds = 0.25f;
+
+// The title grows in as the card appears; the rows and the button stay put, so the pay reads and the
+// button answers from the first frame.
+void PopIn(GameObject& element) {
+  Ubo_UI_Animation popIn;
+  popIn.slideFrom = Ubo_UI_Animation::SlideFrom::Scale;
+  popIn.actWhenEnabled = true;
+  popIn.speed = kPopInSeconds;
+  element.AddComponent<Ubo_UI_Animation>(popIn);
+}
+
+// Every HUD button built so far (pause, park, results) clicks through the scene's sound manager; the
+// driving HUD wired its own camera button already.
+void WireClickSounds(World& world, const DrivingHud& hud) {
+  Transform& canvas = hud.canvas->transform();
+  SoundManager* sounds = world.FindObjectOfType<SoundManager>(true);
+  if (!sounds) return;
+  std::vector<ui::Button*> buttons;
+  world.FindObjectsOfType(buttons, true);
+  for (ui::Button* button : buttons)
+    if (button != hud.cameraButton && button->transform().IsChildOf(canvas))
+      button->onClick.AddPersistent(*sounds, "ButtonClickManager");
+}
+
 void FillCard(World& world, Transform& card, FınıshCanvas& filler) {
-  M::Label(world, card, "Title", "MISSION COMPLETE", {{0, kCardSize.y / 2 - 80}, {kCardSize.x, 100}},
-           S::kTitleSize)
-      .fontStyle = ui::FontStyle::Bold;
+  ui::Text& title = M::Label(world, card, "Title", "MISSION COMPLETE",
+                             {{0, kCardSize.y / 2 - 80}, {kCardSize.x, 100}}, S::kTitleSize);
+  title.fontStyle = ui::FontStyle::Bold;
+  PopIn(title.gameObject());
   ui::Text& time = Row(world, card, "Time", "TIME", 150);
   time.text = "00:00";
   filler.secondTimeText = Ref<ui::Text>(&time);
@@ -66,6 +95,10 @@ GameObject* BuildMissionResults(World& world, const DrivingHud& hud) {
   dim.gameObject().SetActive(false);
   run->FinishPanel = Ref<GameObject>(&dim.gameObject());
   run->finCanvas = Ref<FınıshCanvas>(&filler);
+  WireClickSounds(world, hud);
+  // The card's pop-in starts from the park click, inside the UI's event handling, where no system may
+  // be added.
+  TweenSystem::Of(world);
   return &dim.gameObject();
 }
 

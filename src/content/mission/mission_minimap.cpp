@@ -1,0 +1,173 @@
+#include "content/mission/mission_minimap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "content/art/image_ops.h"
+#include "content/art/mesh_builder.h"
+#include "content/mission/mission_layout.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
+#include "shell/ai_control.h"
+#include "shell/mini_map.h"
+
+namespace hh::content {
+
+HH_BIND(MinimapArrow) {
+  b.field("target", &MinimapArrow::target);
+  b.field("mapPlane", &MinimapArrow::mapPlane);
+}
+
+void MinimapArrow::LateUpdate() {
+  const Transform* t = target.get();
+  const Transform* plane = mapPlane.get();
+  if (!t || !plane) return;
+  const Vector3 p = t->position();
+  transform().SetPosition({p.x, plane->position().y + kLift, p.z});
+  transform().SetEulerAngles({0, t->eulerAngles().y, 0});
+}
+
+namespace {
+
+namespace L = mission_layout;
+
+constexpr float kMapDepth = -400;      // far under the terrain, out of every other camera's sight
+constexpr float kMapSize = 520;        // metres of the basin the map covers
+constexpr int kMapPixels = 512;        // about a metre per pixel
+constexpr float kMapRoadWidth = 12;    // a little wider than the road, to read at this size
+constexpr float kViewHalfHeight = 75;  // metres shown above and below the truck
+constexpr float kMarkerRadius = 7;
+
+// The square under the fuel gauge, in viewport units of a 1920 x 1080 layout (y from the bottom).
+constexpr Rect kViewport{50.0f / 1920, 1 - 410.0f / 1080, 300.0f / 1920, 300.0f / 1080};
+
+constexpr Color kGrass{0.27f, 0.45f, 0.22f, 1};
+constexpr Color kHills{0.2f, 0.34f, 0.18f, 1};
+constexpr Color kRoad{0.86f, 0.86f, 0.8f, 1};
+constexpr Color kPad{0.55f, 0.55f, 0.53f, 1};
+constexpr Color kLoading{1.0f, 0.8f, 0.1f, 1};
+constexpr Color kDelivery{0.9f, 0.25f, 0.2f, 1};
+constexpr Color kFuel{0.2f, 0.55f, 1.0f, 1};
+constexpr Color kArrow{1.0f, 0.55f, 0.05f, 1};
+constexpr Color kBackground{0.1f, 0.12f, 0.1f, 1};
+
+// Distance from (x, z) to the centre line of the road loop: two straights joined by half circles.
+float LoopDistance(float x, float z) {
+  const float cz = std::clamp(z, -L::kLoopHalfLength, L::kLoopHalfLength);
+  if (cz == z) return std::fabs(std::fabs(x) - L::kLoopHalfWidth);
+  return std::fabs(std::hypot(x, z - cz) - L::kLoopHalfWidth);
+}
+
+bool OnPad(float x, float z, Vector3 centre) {
+  return std::fabs(x - centre.x) <= L::kYardLength * 0.5f && std::fabs(z - centre.z) <= L::kYardWidth * 0.5f;
+}
+
+bool Near(float x, float z, Vector3 at, float radius) {
+  return std::hypot(x - at.x, z - at.z) <= radius;
+}
+
+Color MapColour(float x, float z) {
+  if (Near(x, z, L::kLoadingPlace, kMarkerRadius)) return kLoading;
+  if (Near(x, z, L::kDeliveryPlace, kMarkerRadius)) return kDelivery;
+  if (Near(x, z, L::kFuelStation, kMarkerRadius)) return kFuel;
+  if (LoopDistance(x, z) <= kMapRoadWidth * 0.5f) return kRoad;
+  if (OnPad(x, z, L::kSawmillYard) || OnPad(x, z, L::kWarehouseYard)) return kPad;
+  return std::hypot(x, z) > L::kFlatRadius ? kHills : kGrass;
+}
+
+TexturePtr MapTexture() {
+  auto texture = std::make_shared<Texture>();
+  texture->name = "minimap";
+  texture->repeat = false;
+  texture->image = art::NewImage(kMapPixels, kMapPixels);
+  art::FillImage(texture->image,
+                 [](float u, float v) { return MapColour((u - 0.5f) * kMapSize, (v - 0.5f) * kMapSize); });
+  return texture;
+}
+
+MaterialPtr Unlit(Color colour, TexturePtr texture = nullptr) {
+  MaterialPtr m = MakeMaterial(std::string(shaders::kUnlit));
+  m->SetColor(colour);
+  if (texture) m->SetMainTexture(std::move(texture));
+  return m;
+}
+
+GameObject& Drawn(World& world, const char* name, Transform& parent, MeshData mesh, MaterialPtr material) {
+  GameObject& o = world.CreateObject(name, &parent);
+  o.SetLayer(kMinimapLayer);
+  o.AddComponent<MeshFilter>().sharedMesh = MakeMesh(std::move(mesh));
+  MeshRenderer& r = o.AddComponent<MeshRenderer>();
+  r.SetSharedMaterial(std::move(material));
+  r.shadowCastingMode = ShadowCasting::Off;
+  r.receiveShadows = false;
+  return o;
+}
+
+MeshData PlaneMesh() {
+  art::MeshBuilder b("MinimapPlane");
+  b.AddPlaneGrid({kMapSize, kMapSize}, 1, 1);
+  return b.Build();
+}
+
+MeshData ArrowMesh() {
+  art::MeshBuilder b("MinimapArrow");
+  const std::array<Vector3, 4> points = {Vector3{0, 0, 7}, Vector3{4.5f, 0, -5}, Vector3{0, 0, -2.5f},
+                                         Vector3{-4.5f, 0, -5}};
+  b.AddPolygon(points, Vector3::up());
+  return b.Build();
+}
+
+Camera& MapCamera(World& world, Transform& parent) {
+  GameObject& o = world.CreateObject("MiniMapCamera", &parent);
+  Camera& c = o.AddComponent<Camera>();
+  c.orthographic = true;
+  c.orthographicSize = kViewHalfHeight;
+  c.nearClipPlane = 1;
+  c.farClipPlane = MiniMap::kHeightAbovePlane * 2;
+  c.depth = 10;
+  c.rect = kViewport;
+  c.clearFlags = CameraClearFlags::SolidColor;
+  c.backgroundColor = kBackground;
+  c.cullingMask = 1 << kMinimapLayer;
+  o.transform().SetPosition({0, kMapDepth + MiniMap::kHeightAbovePlane, 0});
+  o.transform().SetEulerAngles({90, 0, 0});
+  return c;
+}
+
+// The map lies under the world, but no other camera should spend a draw call on it.
+void HideFromOtherCameras(World& world, const Camera& mine) {
+  std::vector<Camera*> cameras;
+  world.FindObjectsOfType(cameras, true);
+  for (Camera* c : cameras)
+    if (c != &mine) c->cullingMask &= ~(1 << kMinimapLayer);
+}
+
+}  // namespace
+
+void BuildMissionMinimap(World& world) {
+  GameObject& root = world.CreateObject("Minimap");
+  GameObject& plane =
+      Drawn(world, "MapPlane", root.transform(), PlaneMesh(), Unlit(Color::white(), MapTexture()));
+  plane.transform().SetPosition({0, kMapDepth, 0});
+  Camera& camera = MapCamera(world, root.transform());
+  HideFromOtherCameras(world, camera);
+
+  MiniMap& follower = root.AddComponent<MiniMap>();
+  follower.mapPlane = Ref<Transform>(&plane.transform());
+  follower.miniMapCamera = Ref<Transform>(&camera.transform());
+
+  GameObject* truck = world.FindWithTag("Vehicle");
+  AIControl::statics(world).CurrentVehicle = Ref<GameObject>(truck);
+  if (!truck) return;
+  GameObject& arrow = Drawn(world, "TruckArrow", root.transform(), ArrowMesh(), Unlit(kArrow));
+  MinimapArrow& marker = arrow.AddComponent<MinimapArrow>();
+  marker.target = Ref<Transform>(&truck->transform());
+  marker.mapPlane = Ref<Transform>(&plane.transform());
+}
+
+}  // namespace hh::content
