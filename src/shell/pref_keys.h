@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/ads_settings.h"
 #include "platform/core/math.h"
 #include "platform/core/prefs_store.h"
 
@@ -159,6 +160,10 @@ inline constexpr std::string_view kFrontOffset = "_FrontOffset";
 inline constexpr std::string_view kBackOffset = "_BackOffset";
 inline constexpr std::string_view kFrontHeight = "_FrontHeight";
 inline constexpr std::string_view kBackHeight = "_BackHeight";
+
+// Kept by the consent stand-in in the same store (int: 1 agreed, 2 declined); the game never touches it,
+// but an erase removes it and the consent form is asked for again.
+inline constexpr std::string_view kAdsConsentAnswer = ads::kConsentAnswerKey;
 
 // Kept by the minimap package in the same store; the game never touches it, but an erase removes it.
 inline constexpr std::string_view kMinimapCameraHeight = "MinimapCameraHeight";

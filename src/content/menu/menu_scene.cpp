@@ -3,14 +3,18 @@
 #include "content/menu/clip_when_ready.h"
 
 #include "content/menu/menu_build.h"
+#include "content/menu/menu_services.h"
+#include "content/sound/sound_bank.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "shell/format_seconds_script.h"
 #include "shell/loading.h"
+#include "shell/sound_manager.h"
 
 namespace hh::content {
 
@@ -60,6 +64,19 @@ void BuildMenuCamera(MenuBuild& b) {
   for (auto& wire : b.wires) wire(menu);
 }
 
+// Every button of the menu clicks through the sound manager, which follows the music setting.
+void BuildClickSounds(World& world) {
+  GameObject& object = world.CreateObject("SoundManager");
+  AudioSource& source = object.AddComponent<AudioSource>();
+  source.playOnAwake = false;
+  SoundManager& manager = object.AddComponent<SoundManager>();
+  manager.audioSource = Ref<AudioSource>(&source);
+  manager.buttonClickSound = std::make_shared<const AudioClip>(sound::Make(sound::SoundId::UiClick));
+  std::vector<ui::Button*> buttons;
+  world.FindObjectsOfType(buttons, true);
+  for (ui::Button* button : buttons) button->onClick.AddPersistent(manager, "ButtonClickManager");
+}
+
 }  // namespace
 
 }  // namespace menu
@@ -81,8 +98,12 @@ void BuildMenuScene(World& world) {
   menu::BuildLevelsPanel(b);
   menu::BuildEnoughMoneyPanel(b);
   menu::BuildFuelShop(b);
+  menu::BuildServices(b);
   menu::BuildOverlays(b);
   menu::BuildMenuCamera(b);
+  menu::BuildClickSounds(world);
+  // Pop-ins start from clicks, inside the UI's event handling, where no system may be added.
+  TweenSystem::Of(world);
 }
 
 }  // namespace hh::content
