@@ -86,10 +86,11 @@ GameObject& BuildStopPanel(World& world, Transform& canvas) {
 GameObject& BuildGameOverPanel(World& world, Transform& canvas) {
   GameObject* root = nullptr;
   Transform& card = ModalCard(world, canvas, "GameOverPanel", "OUT OF FUEL", {820, 600}, root);
-  M::Label(world, card, "Message", "The tank is empty. Buy fuel before the next run.", {{0, 90}, {720, 60}},
+  M::Label(world, card, "Message", "The tank is empty. Buy fuel before the next run.", {{0, 140}, {720, 60}},
            S::kBodySize, ui::TextAnchor::MiddleCenter, S::kDim);
-  M::MakeButton(world, card, "Restart", "RESTART", {{0, -40}, {480, 110}});
-  M::MakeButton(world, card, "MainMenu", "MAIN MENU", {{0, -180}, {480, 110}}, S::kQuiet);
+  // The slot at y = 30 is left for an offer of free fuel where the game has one.
+  M::MakeButton(world, card, "Restart", "RESTART", {{0, -90}, {480, 100}});
+  M::MakeButton(world, card, "MainMenu", "MAIN MENU", {{0, -210}, {480, 100}}, S::kQuiet);
   root->SetActive(false);
   return *root;
 }

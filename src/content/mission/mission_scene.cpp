@@ -2,11 +2,15 @@
 
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_layout.h"
+#include "content/mission/mission_machines.h"
+#include "content/mission/mission_minimap.h"
 #include "content/mission/mission_panels.h"
 #include "content/mission/mission_results_panel.h"
 #include "content/mission/mission_route.h"
+#include "content/mission/mission_services.h"
 #include "content/mission/mission_terrain.h"
 #include "content/mission/mission_town.h"
+#include "content/mission/mission_traffic.h"
 #include "content/mission/mission_weather.h"
 #include "content/mission/player_rig.h"
 #include "content/world_kit.h"
@@ -54,7 +58,11 @@ void BuildMission(World& world) {
   SpawnPlayerRig(world, palette, hud, {L::kStart, Quaternion::identity()});
   WireMissionRun(world, hud, panels);
   BuildMissionResults(world, hud);
+  BuildMissionServices(world, hud);
   BuildMissionRoute(world, palette, town, hud);
+  BuildMissionTraffic(world, palette);
+  BuildMissionMachines(world, palette, hud);
+  BuildMissionMinimap(world);
 }
 
 }  // namespace hh::content

@@ -18,7 +18,9 @@ HH_BIND(StrandedWatch) {
 void StrandedWatch::Update() {
   const FuelModule* fuel = fuelModule.get();
   const Rigidbody* body = truckBody.get();
-  if (fired_ || !fuel || !body) return;
+  if (!fuel || !body) return;
+  if (fired_ && !fuel->empty()) fired_ = false;  // refilled (a reward): a later empty tank counts again
+  if (fired_) return;
   const bool standingDry = fuel->empty() && body->velocity().magnitude() < stillSpeed;
   stillFor_ = standingDry ? stillFor_ + time().deltaTime : 0;
   if (stillFor_ < stillSeconds) return;

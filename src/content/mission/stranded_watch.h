@@ -1,6 +1,6 @@
 #pragma once
 // Tells the scene when the truck has run dry and come to rest: the tank is empty and the truck has
-// stood still for a few seconds. It fires once per run; the scene binds it to the game-over panel.
+// stood still for a few seconds. It fires once per empty tank; the scene binds it to the game-over panel.
 #include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
