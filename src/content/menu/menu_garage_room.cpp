@@ -3,6 +3,8 @@
 // round.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/art/mesh_builder.h"
 #include "content/menu/menu_build.h"
@@ -51,15 +53,40 @@ MeshPtr MakeRoom() {
   return MakeMesh(b.Build());
 }
 
-// Nested see-through discs a little above the platform: brightest in the middle, fading out. Few of
-// them: every layer is a full blended pass over much of the screen on a software renderer.
+// One see-through disc a little above the platform, brightest in the middle: its vertex alpha steps
+// down ring by ring as five stacked discs of opacity kDiscAlpha would, but it draws in a single
+// blended pass (each pass covers much of the screen on a software renderer).
 MeshPtr MakeSpotlight() {
+  constexpr int kSegments = 64;
+  constexpr int kDiscs = 5;
+  constexpr float kDiscAlpha = 0.08f;
+  constexpr float kStep = 0.002f;  // metres between the two rings of a step
   art::MeshBuilder b;
   b.SetMaterial(0);
-  constexpr int kRings = 5;
-  for (int i = 0; i < kRings; ++i) {
-    const float r = 5.8f - 4.2f * float(i) / float(kRings - 1);
-    b.AddCylinder(r, 0.003f, 64, art::Xform::At({0, 0.012f + 0.003f * float(i), 0}));
+  const auto alpha = [&](int discs) { return 1 - std::pow(1 - kDiscAlpha, float(discs)); };
+  // Rings from the middle out; each disc's edge is a step from its alpha to the next one out.
+  std::vector<std::pair<float, float>> rings = {{0.0f, alpha(kDiscs)}};
+  for (int i = kDiscs - 1; i >= 0; --i) {
+    const float r = 5.8f - 4.2f * float(i) / float(kDiscs - 1);
+    rings.push_back({r - kStep, alpha(i + 1)});
+    rings.push_back({r, alpha(i)});
+  }
+  const Vector3 up = Vector3::up();
+  std::vector<uint32_t> previous, current;
+  for (const auto& [radius, a] : rings) {
+    b.SetColor(Color(1, 1, 1, a));
+    current.clear();
+    for (int i = 0; i < kSegments; ++i) {
+      const float angle = 2 * math::kPi * float(i) / float(kSegments);
+      const Vector3 p{radius * std::cos(angle), 0.015f, radius * std::sin(angle)};
+      current.push_back(b.Vertex(p, up, {0.5f + p.x / 11.6f, 0.5f + p.z / 11.6f}));
+    }
+    for (int i = 0; i < kSegments && !previous.empty(); ++i) {
+      const size_t j = size_t((i + 1) % kSegments), k = size_t(i);
+      b.Triangle(previous[k], current[k], current[j]);
+      b.Triangle(previous[k], current[j], previous[j]);
+    }
+    std::swap(previous, current);
   }
   return MakeMesh(b.Build());
 }
@@ -102,7 +129,7 @@ void BuildGarageRoom(MenuBuild& b) {
                 Color(0.3f, 0.45f, 0.6f, 1)),
            Lit("garage_trim", Color(0.08f, 0.09f, 0.1f, 1), 0.4f)});
   AddMesh(w.CreateObject("Spotlight", &room.transform()), b.assets.spotlight,
-          {Glow("garage_spot", std::string(shaders::kTransparent), Color(1, 0.95f, 0.82f, 0.06f),
+          {Glow("garage_spot", std::string(shaders::kTransparent), Color(1, 0.95f, 0.82f, 1),
                 Color(0.03f, 0.028f, 0.022f, 1))});
 }
 

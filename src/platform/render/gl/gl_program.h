@@ -32,7 +32,6 @@ enum class U {
   Surface,
   MainTex,
   HasTex,
-  Mode,
   InvViewProj,
   Projector,
   ProjectorPos,

@@ -41,6 +41,15 @@ Viewport ViewportOf(const Camera& cam, int screenW, int screenH) {
   return v;
 }
 
+// Whether drawing the camera writes every pixel of the screen: it fills all of it and clears to the
+// sky or a colour.
+bool PaintsWholeScreen(const Camera& cam, int screenW, int screenH) {
+  const bool fills =
+      cam.clearFlags == CameraClearFlags::Skybox || cam.clearFlags == CameraClearFlags::SolidColor;
+  const Viewport v = ViewportOf(cam, screenW, screenH);
+  return fills && v.x == 0 && v.y == 0 && v.width == screenW && v.height == screenH;
+}
+
 gl::View ViewOf(const Camera& cam, const Application& app) {
   gl::View v;
   const Transform& t = cam.transform();
@@ -153,11 +162,15 @@ void GlRenderer::Impl::RenderShadows(const gl::View& view, gl::Lighting& light, 
   const gl::ShadowFit fit = gl::FitShadow(view, light.sunDir, distance, shadowMap.size());
   // Parts under about eight texels (wheels at this reach) throw shadows lost inside their body's.
   items.SelectCasters(fit.frustum, fit.texelWorld * 8, view, distance, casters);
+  gl::CasterArea area(fit.viewProj, shadowMap.size());
+  for (const gl::DrawItem& c : casters)
+    area.Add(gl::TransformBounds(c.mesh->bounds, items.matrices()[size_t(c.matrix)]));
   instances.clear();
   gl::BuildRuns(casters, items.matrices(), true, instances, runs);
-  shadowMap.Begin();
+  shadowMap.Begin(area.rect());
   surfaces.Upload(instances);
   surfaces.DrawDepth(fit.viewProj, runs, building);
+  shadowMap.End();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   light.shadows = true;
   light.shadowMatrix = fit.textureMatrix;
@@ -254,8 +267,14 @@ void GlRenderer::Impl::Frame(World& world) {
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  RenderScene* scene = world.GetSystem<RenderScene>();
+  if (scene) scene->CamerasByDepth(cameras);
+  if (!scene) cameras.clear();
+  // A first camera that paints every pixel (sky or its own colour) leaves the black fill unseen: on a
+  // software rasteriser clearing the colour buffer costs as much as shading a full-screen pass.
+  const bool painted = !cameras.empty() && PaintsWholeScreen(*cameras.front(), w, h);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(painted ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
@@ -263,12 +282,9 @@ void GlRenderer::Impl::Frame(World& world) {
   glFrontFace(GL_CW);  // our meshes wind clockwise seen from outside
   glDisable(GL_BLEND);
 
-  if (RenderScene* scene = world.GetSystem<RenderScene>()) {
-    scene->CamerasByDepth(cameras);
-    if (!cameras.empty()) {
-      items.Collect(*scene, cache, TerrainCells(world.app.qualityLevel));
-      for (Camera* cam : cameras) DrawCamera(world, *scene, *cam, w, h);
-    }
+  if (scene && !cameras.empty()) {
+    items.Collect(*scene, cache, TerrainCells(world.app.qualityLevel));
+    for (Camera* cam : cameras) DrawCamera(world, *scene, *cam, w, h);
   }
   ui.Draw(world, w, h, atlas, spriteLookup, cache, building);
   glBindVertexArray(0);

@@ -34,13 +34,15 @@ layout(location = 5) in vec4 aM1;
 layout(location = 6) in vec4 aM2;
 layout(location = 7) in vec4 aM3;
 uniform mat4 uViewProj;
-uniform mat4 uShadowMatrix;
-uniform float uNormalBias;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vShadow;
+#if SURFACE_SHADOWS
+uniform mat4 uShadowMatrix;
+uniform float uNormalBias;
+out vec3 vShadow;
+#endif
 void main() {
   mat4 model = mat4(aM0, aM1, aM2, aM3);
   vec4 world = model * vec4(aPos, 1.0);
@@ -49,7 +51,10 @@ void main() {
   vNormal = n;
   vUv = aUv;
   vColor = aColor;
-  vShadow = uShadowMatrix * vec4(world.xyz + n * uNormalBias, 1.0);
+#if SURFACE_SHADOWS
+  // The light's projection is orthographic: w stays 1.
+  vShadow = (uShadowMatrix * vec4(world.xyz + n * uNormalBias, 1.0)).xyz;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -61,27 +66,28 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vShadow;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec4 uSurface;      // x glossiness, y metallic, z receives shadows
-uniform sampler2D uMainTex;
-uniform int uHasTex;
-uniform int uMode;          // 0 lit, 1 unlit, 2 glass
+uniform vec4 uSurface;      // x glossiness, y metallic, z specular power, w its normalisation
 uniform vec3 uCameraPos;
 uniform vec3 uSunDir;       // the way the light travels
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
-uniform sampler2DShadow uShadowMap;
-uniform vec4 uShadowParams; // x strength, y texel size, z enabled, w reach (metres from the camera)
 out vec4 fragColor;
+#if SURFACE_TEXTURED
+uniform sampler2D uMainTex;
+#endif
 
+#if SURFACE_SHADOWS
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uShadowParams; // x strength, y texel size, w reach (metres from the camera)
 float SunVisibility(float dist) {
-  if (uShadowParams.z < 0.5 || uSurface.z < 0.5 || dist >= uShadowParams.w) return 1.0;
-  vec3 p = vShadow.xyz / vShadow.w;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  vec3 p = vShadow;
+  if (dist >= uShadowParams.w || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+    return 1.0;
   float t = uShadowParams.y;
   // Four bilinear comparisons (each already a 2x2 filter) give a soft 4x4 footprint.
   float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, p.z)) +
@@ -94,27 +100,30 @@ float SunVisibility(float dist) {
   float fade = max(smoothstep(0.8, 1.0, max(edge.x, edge.y)), smoothstep(0.8, 1.0, dist / uShadowParams.w));
   return mix(1.0, mix(1.0, lit, uShadowParams.x), 1.0 - fade);
 }
+#else
+float SunVisibility(float dist) { return 1.0; }
+#endif
 
 void main() {
   vec4 base = uColor * vColor;
-  if (uHasTex != 0) base *= texture(uMainTex, vUv);
+#if SURFACE_TEXTURED
+  base *= texture(uMainTex, vUv);
+#endif
   vec3 toEye = uCameraPos - vWorld;
   float dist = length(toEye);
+#if SURFACE_MODE == 1
+  fragColor = vec4(ApplyFog(base.rgb + uEmission, dist), base.a);
+#else
   vec3 v = toEye / max(dist, 1e-4);
-  if (uMode == 1) {
-    fragColor = vec4(ApplyFog(base.rgb + uEmission, dist), base.a);
-    return;
-  }
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 l = -uSunDir;
   float ndl = max(dot(n, l), 0.0);
   float vis = SunVisibility(dist);
-  float gloss = clamp(uSurface.x, 0.0, 1.0);
-  float metal = clamp(uSurface.y, 0.0, 1.0);
+  float gloss = uSurface.x;
+  float metal = uSurface.y;
   vec3 h = normalize(l + v);
-  float shininess = exp2(gloss * 10.0 + 1.0);
-  float spec = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0 * ndl;
+  float spec = pow(max(dot(n, h), 0.0), uSurface.z) * uSurface.w * ndl;
   vec3 specColor = mix(vec3(0.04 + 0.2 * gloss), base.rgb, metal);
   // Sky above, a darker bounce below.
   float up = n.y * 0.5 + 0.5;
@@ -123,16 +132,23 @@ void main() {
   vec3 color = diffuse * (ambient + uSunColor * ndl * vis) + specColor * uSunColor * spec * vis +
                base.rgb * metal * uSkyColor * 0.25 + uEmission;
   float alpha = base.a;
-  if (uMode == 2) {
-    float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
-    vec3 reflection = mix(uHorizonColor, uSkyColor, clamp(reflect(-v, n).y, 0.0, 1.0));
-    color = mix(color, reflection, 0.35 + 0.5 * fresnel) + uSunColor * spec * vis;
-    alpha = clamp(alpha + fresnel * 0.5 + spec * 0.5, 0.0, 1.0);
-  }
+#if SURFACE_MODE == 2
+  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0);
+  vec3 reflection = mix(uHorizonColor, uSkyColor, clamp(reflect(-v, n).y, 0.0, 1.0));
+  color = mix(color, reflection, 0.35 + 0.5 * fresnel) + uSunColor * spec * vis;
+  alpha = clamp(alpha + fresnel * 0.5 + spec * 0.5, 0.0, 1.0);
+#endif
   fragColor = vec4(ApplyFog(color, dist), alpha);
+#endif
 }
 )";
   return body;
+}
+
+std::string SurfaceDefines(int mode, bool textured, bool shadows) {
+  return "#define SURFACE_MODE " + std::to_string(mode) + "\n#define SURFACE_TEXTURED " +
+         std::to_string(textured ? 1 : 0) + "\n#define SURFACE_SHADOWS " + std::to_string(shadows ? 1 : 0) +
+         "\n";
 }
 
 std::string_view DepthVertex() {

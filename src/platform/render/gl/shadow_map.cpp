@@ -37,12 +37,36 @@ ShadowFit FitShadow(const View& view, Vector3 sunDir, float distance, int mapSiz
   return fit;
 }
 
+void CasterArea::Add(const Bounds& b) {
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 corner{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
+                         (i & 4) ? b.max.z : b.min.z};
+    const Vector3 p = viewProj_.MultiplyPoint3x4(corner);  // orthographic: no divide
+    minX_ = std::min(minX_, p.x);
+    minY_ = std::min(minY_, p.y);
+    maxX_ = std::max(maxX_, p.x);
+    maxY_ = std::max(maxY_, p.y);
+  }
+}
+
+TexelRect CasterArea::rect() const {
+  if (maxX_ < minX_) return {};
+  // Two texels round it: the four offset lookups and their bilinear footprint reach that far.
+  constexpr int kMargin = 2;
+  const auto texel = [&](float ndc) { return (ndc * 0.5f + 0.5f) * float(size_); };
+  const auto lo = [&](float ndc) { return std::clamp(int(std::floor(texel(ndc))) - kMargin, 0, size_); };
+  const auto hi = [&](float ndc) { return std::clamp(int(std::ceil(texel(ndc))) + kMargin, 0, size_); };
+  return {lo(minX_), lo(minY_), hi(maxX_), hi(maxY_)};
+}
+
 bool ShadowMap::Ensure(int size) {
   if (size == size_ && texture_) return true;
   Release();
   texture_ = MakeTexture();
   glBindTexture(GL_TEXTURE_2D, texture_.id());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+  // 16 bits: half the memory to clear and read of 24 (stored in 32), and at most a few millimetres
+  // of depth steps over the light's few hundred metres, well inside the polygon offset.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -63,21 +87,43 @@ bool ShadowMap::Ensure(int size) {
     return false;
   }
   size_ = size;
+  drawn_ = {0, 0, size, size};  // a new texture holds no cleared depth yet
   return true;
 }
 
-void ShadowMap::Begin() const {
+void ShadowMap::Begin(const TexelRect& casters) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   glViewport(0, 0, size_, size_);
-  glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  TexelRect clear = drawn_;
+  if (clear.empty()) {
+    clear = casters;
+  } else if (!casters.empty()) {
+    clear = {std::min(clear.x0, casters.x0), std::min(clear.y0, casters.y0), std::max(clear.x1, casters.x1),
+             std::max(clear.y1, casters.y1)};
+  }
+  glEnable(GL_SCISSOR_TEST);
+  if (!clear.empty()) {
+    glScissor(clear.x0, clear.y0, clear.x1 - clear.x0, clear.y1 - clear.y0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  drawn_ = casters;
+  if (casters.empty()) {
+    glScissor(0, 0, 0, 0);
+  } else {
+    glScissor(casters.x0, casters.y0, casters.x1 - casters.x0, casters.y1 - casters.y0);
+  }
+}
+
+void ShadowMap::End() const {
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowMap::Release() {
   framebuffer_.Reset();
   texture_.Reset();
   size_ = 0;
+  drawn_ = {};
 }
 
 }  // namespace hh::gl

@@ -1,5 +1,7 @@
 #include "platform/render/gl/surface_pass.h"
 
+#include <cmath>
+
 #include "platform/render/gl/shader_sources.h"
 
 namespace hh::gl {
@@ -19,10 +21,24 @@ int ModeOf(Surface s) {
   }
 }
 
+int SurfaceVariant(int mode, bool textured, bool shadows) {
+  return mode * 4 + (textured ? 2 : 0) + (shadows ? 1 : 0);
+}
+
 }  // namespace
 
 bool SurfacePass::Init(std::string_view glsl, std::string& error) {
-  if (!surface_.Build(glsl, glsl::SurfaceVertex(), glsl::SurfaceFragment(), error)) return false;
+  for (int mode = 0; mode < 3; ++mode) {
+    for (bool textured : {false, true}) {
+      for (bool shadows : {false, true}) {
+        const std::string defines = glsl::SurfaceDefines(mode, textured, shadows);
+        const std::string vertex = defines + std::string(glsl::SurfaceVertex());
+        const std::string fragment = defines + std::string(glsl::SurfaceFragment());
+        if (!surface_[size_t(SurfaceVariant(mode, textured, shadows))].Build(glsl, vertex, fragment, error))
+          return false;
+      }
+    }
+  }
   if (!depth_.Build(glsl, glsl::DepthVertex(), glsl::DepthFragment(), error)) return false;
   if (!projector_.Build(glsl, glsl::ProjectorVertex(), glsl::ProjectorFragment(), error)) return false;
   instances_ = MakeBuffer();
@@ -30,7 +46,7 @@ bool SurfacePass::Init(std::string_view glsl, std::string& error) {
 }
 
 void SurfacePass::Release() {
-  surface_.Release();
+  for (Program& p : surface_) p.Release();
   depth_.Release();
   projector_.Release();
   instances_.Reset();
@@ -67,27 +83,28 @@ void SurfacePass::SetFrameUniforms(const Program& p, const View& view, const Lig
   p.Set(U::Fog, light.fog[0], light.fog[1], light.fog[2], light.fog[3]);
 }
 
-void SurfacePass::BindMaterial(const MaterialState& m, GpuCache& cache) const {
-  surface_.Set(U::Color, m.color);
-  surface_.Set3(U::Emission, m.emission);
-  surface_.Set(U::Mode, ModeOf(m.surface));
-  const GLuint tex = cache.Texture(m.mainTex);
-  surface_.Set(U::HasTex, tex ? 1 : 0);
+void SurfacePass::SetShadowUniforms(const Program& p, const Lighting& light) const {
+  p.Set(U::ShadowMatrix, light.shadowMatrix);
+  p.Set(U::NormalBias, light.normalBias);
+  p.Set(U::ShadowMap, kShadowUnit);
+  p.Set(U::ShadowParams, light.shadowStrength, light.shadowTexel, 1.0f, light.shadowReach);
+}
+
+void SurfacePass::BindMaterial(const Program& p, const MaterialState& m, GLuint texture) const {
+  p.Set(U::Color, m.color);
+  p.Set3(U::Emission, m.emission);
+  const float gloss = math::Clamp01(m.glossiness);
+  const float power = std::exp2(gloss * 10.0f + 1.0f);
+  p.Set(U::Surface, gloss, math::Clamp01(m.metallic), power, (power + 8.0f) / 25.0f);
+  if (!texture) return;
+  p.Set(U::MainTex, kMainUnit);
   glActiveTexture(GL_TEXTURE0 + kMainUnit);
-  glBindTexture(GL_TEXTURE_2D, tex ? tex : cache.WhiteTexture());
+  glBindTexture(GL_TEXTURE_2D, texture);
 }
 
 void SurfacePass::DrawSurfaces(const View& view, const Lighting& light, const std::vector<Run>& runs,
                                bool blended, GpuCache& cache, RenderStats& stats) {
   if (runs.empty()) return;
-  surface_.Use();
-  SetFrameUniforms(surface_, view, light);
-  surface_.Set(U::ShadowMatrix, light.shadowMatrix);
-  surface_.Set(U::NormalBias, light.normalBias);
-  surface_.Set(U::MainTex, kMainUnit);
-  surface_.Set(U::ShadowMap, kShadowUnit);
-  surface_.Set(U::ShadowParams, light.shadowStrength, light.shadowTexel, light.shadows ? 1.0f : 0.0f,
-               light.shadowReach);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, light.shadowTexture);
   if (blended) {
@@ -96,17 +113,31 @@ void SurfacePass::DrawSurfaces(const View& view, const Lighting& light, const st
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
   }
+  // A program gets this view's uniforms the first time it is used in the pass; uniforms stay with
+  // their program, so switching back needs only the material again.
+  std::array<bool, kSurfaceVariants> prepared{};
+  const Program* program = nullptr;
   const MaterialState* bound = nullptr;
-  int receive = -1;
   for (const Run& run : runs) {
-    const bool changed = run.material != bound;
-    if (changed) {
-      bound = run.material;
-      BindMaterial(*bound, cache);
+    const MaterialState& m = *run.material;
+    const GLuint tex = cache.Texture(m.mainTex);
+    const int mode = ModeOf(m.surface);
+    const bool shadows = light.shadows && run.receiveShadows && mode != 1;
+    const int variant = SurfaceVariant(mode, tex != 0, shadows);
+    const Program& p = surface_[size_t(variant)];
+    if (&p != program) {
+      program = &p;
+      bound = nullptr;
+      p.Use();
+      if (!prepared[size_t(variant)]) {
+        prepared[size_t(variant)] = true;
+        SetFrameUniforms(p, view, light);
+        if (shadows) SetShadowUniforms(p, light);
+      }
     }
-    if (changed || int(run.receiveShadows) != receive) {
-      receive = int(run.receiveShadows);
-      surface_.Set(U::Surface, bound->glossiness, bound->metallic, float(receive), 0.0f);
+    if (&m != bound) {
+      bound = &m;
+      BindMaterial(p, m, tex);
     }
     Draw(run, stats);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Draws runs of mesh instances: lit/unlit/glass surfaces, depth for the shadow map, and projector
 // patterns laid over receivers. One instance buffer is refilled before each batch of runs.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +37,13 @@ class SurfacePass {
  private:
   void Draw(const Run& run, RenderStats& stats) const;
   void SetFrameUniforms(const Program& p, const View& view, const Lighting& light) const;
-  void BindMaterial(const MaterialState& m, GpuCache& cache) const;
+  void SetShadowUniforms(const Program& p, const Lighting& light) const;
+  void BindMaterial(const Program& p, const MaterialState& m, GLuint texture) const;
 
-  Program surface_, depth_, projector_;
+  // Surface programs by mode (lit, unlit, glass), texture and shadow lookups: SurfaceVariant().
+  static constexpr int kSurfaceVariants = 12;
+  std::array<Program, kSurfaceVariants> surface_;
+  Program depth_, projector_;
   Object instances_;
 };
 
