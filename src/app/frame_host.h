@@ -1,8 +1,16 @@
 #pragma once
 // What the scenario player needs from the program that hosts it: a way to run one frame and to know
-// whether a view exists. The headless runner ticks the world at a fixed step; the window also pumps its
-// events and draws.
+// whether a view exists, and the window's measured frame times. The headless runner ticks the world at a
+// fixed step; the window also pumps its events and draws.
 namespace hh::app {
+
+// The recent frames a host timed, in seconds (frames = 0 when it timed none).
+struct FrameReport {
+  int frames = 0;
+  double frame = 0;  // mean
+  double medianFrame = 0;
+  double busy = 0;  // mean of the part before the wait for the target frame rate
+};
 
 class FrameHost {
  public:
@@ -11,6 +19,8 @@ class FrameHost {
   virtual bool Advance() = 0;
   // A view exists that a screenshot can capture.
   virtual bool hasView() const = 0;
+  // The last `count` frames as the host measured them; hosts without a clock time none.
+  virtual FrameReport RecentFrames(int /*count*/) const { return {}; }
 };
 
 }  // namespace hh::app

@@ -58,6 +58,8 @@ ScenarioPlayer::Outcome ScenarioPlayer::Execute(const ScriptCommand& c) {
       return Prefs(c);
     case CommandKind::Screenshot:
       return Screenshot(c);
+    case CommandKind::PrintFps:
+      return PrintFps(c);
     case CommandKind::PrintText:
     case CommandKind::PrintActive:
     case CommandKind::PrintTransform:

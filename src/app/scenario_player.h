@@ -71,6 +71,8 @@ class ScenarioPlayer {
   Outcome Print(const ScriptCommand& c);
   Outcome Prefs(const ScriptCommand& c);
   Outcome Screenshot(const ScriptCommand& c);
+  // player_fps.cpp
+  Outcome PrintFps(const ScriptCommand& c);
   void PrintTree(const GameObject& object);
   void PrintTexts(const GameObject& object);
 
@@ -79,6 +81,9 @@ class ScenarioPlayer {
   std::ostream& out_;
   std::vector<Finger> fingers_;  // held down by press, lifted by release
 };
+
+// "fps F frame T ms median M ms busy B ms (BF fps) over N frames", the line print-fps writes.
+std::string FpsLine(const FrameReport& r);
 
 // A text on one output line: newlines and tabs written as \n and \t.
 std::string OneLine(std::string_view text);

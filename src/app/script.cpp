@@ -76,6 +76,13 @@ std::optional<std::string> Frames(const Line& l, ScriptCommand& c) {
   return std::nullopt;
 }
 
+std::optional<std::string> FrameSpan(const Line& l, ScriptCommand& c) {
+  auto n = text::ToInt(l.arg(0));
+  if (!n || *n < 1) return "frame count must be a whole number >= 1, got " + Quote(l.arg(0));
+  c.count = *n;
+  return std::nullopt;
+}
+
 std::optional<std::string> Wait(const Line& l, ScriptCommand& c) {
   float s = 0;
   if (auto e = Number(l.arg(0), "seconds", s)) return e;
@@ -199,6 +206,7 @@ const Spec* FindSpec(std::string_view name) {
       {"scene", CommandKind::Scene, "scene", 0, 0, false, NoArgs},
       {"scenes", CommandKind::Scenes, "scenes", 0, 0, false, NoArgs},
       {"screenshot", CommandKind::Screenshot, "screenshot FILE", 1, 1, false, File},
+      {"print-fps", CommandKind::PrintFps, "print-fps N", 1, 1, false, FrameSpan},
   };
   for (const Spec& s : kSpecs)
     if (s.name == name) return &s;

@@ -39,6 +39,7 @@ enum class CommandKind {
   Scene,
   Scenes,
   Screenshot,
+  PrintFps,
 };
 
 struct ScriptCommand {
@@ -50,7 +51,7 @@ struct ScriptCommand {
   std::string text;       // type TEXT, set VALUE, call ARG, set-pref VALUE
   bool hasText = false;   // call: an argument was given
   bool on = false;        // toggle on, key down
-  int count = 0;          // frames
+  int count = 0;          // frames; print-fps frames
   double seconds = 0;     // wait
   Vector3 numbers;        // drag DX DY, slider V (x), tilt X Y Z
   PrefsStore::Type prefType = PrefsStore::Type::Int;

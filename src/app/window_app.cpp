@@ -43,6 +43,10 @@ class WindowHost : public FrameHost {
   explicit WindowHost(WindowLoop& loop) : loop_(loop) {}
   bool Advance() override { return loop_.Step(); }
   bool hasView() const override { return true; }
+  FrameReport RecentFrames(int count) const override {
+    const FrameTimeSummary s = loop_.RecentFrames(count);
+    return {s.frames, s.frame, s.medianFrame, s.busy};
+  }
 
  private:
   WindowLoop& loop_;

@@ -2,12 +2,50 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace hh {
+
+namespace {
+
+double Median(std::vector<float>& values) {
+  const size_t mid = values.size() / 2;
+  std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(mid), values.end());
+  const double upper = values[mid];
+  if (values.size() % 2) return upper;
+  const double lower = *std::max_element(values.begin(), values.begin() + std::ptrdiff_t(mid));
+  return (lower + upper) / 2;
+}
+
+}  // namespace
 
 double RemainingFrameTime(double elapsed, int targetFrameRate) {
   if (targetFrameRate <= 0) return 0;
   const double left = 1.0 / double(targetFrameRate) - elapsed;
   return left > 0 ? left : 0;
+}
+
+void FrameTimes::Add(double frame, double busy) {
+  frame_[size_t(next_)] = float(frame);
+  busy_[size_t(next_)] = float(busy);
+  next_ = (next_ + 1) % kCapacity;
+  size_ = std::min(size_ + 1, kCapacity);
+}
+
+FrameTimeSummary FrameTimes::Summary(int count) const {
+  const int n = std::clamp(count, 0, size_);
+  if (n == 0) return {};
+  std::vector<float> frames;
+  frames.reserve(size_t(n));
+  double frameSum = 0, busySum = 0;
+  for (int i = 1; i <= n; ++i) {
+    const size_t at = size_t((next_ - i + kCapacity) % kCapacity);
+    frames.push_back(frame_[at]);
+    frameSum += frame_[at];
+    busySum += busy_[at];
+  }
+  return {n, frameSum / n, Median(frames), busySum / n};
 }
 
 FramePacer::FramePacer() : frequency_(SDL_GetPerformanceFrequency()) {}
@@ -19,12 +57,15 @@ double FramePacer::Now() const {
 double FramePacer::BeginFrame() {
   const double now = Now();
   const double dt = frameStart_ < 0 ? 1.0 / 60.0 : now - frameStart_;
+  if (frameStart_ >= 0 && busy_ >= 0) times_.Add(dt, busy_);
   frameStart_ = now;
+  busy_ = -1;
   return dt;
 }
 
-void FramePacer::EndFrame(int targetFrameRate) const {
-  double left = RemainingFrameTime(Now() - frameStart_, targetFrameRate);
+void FramePacer::EndFrame(int targetFrameRate) {
+  busy_ = Now() - frameStart_;
+  double left = RemainingFrameTime(busy_, targetFrameRate);
   // The OS sleeps in whole milliseconds and may oversleep by one: leave that to the spin.
   constexpr double kSpin = 0.0015;
   if (left > kSpin) SDL_Delay(Uint32((left - kSpin) * 1000.0));

@@ -1,6 +1,8 @@
 #pragma once
 // Holds the frame rate to the world's target without vsync: sleeps most of the remaining time and
 // spins the last fraction of a millisecond, so 60 and 500 frames per second both land on time.
+// It also keeps the lengths of the recent frames, for a frame-rate report.
+#include <array>
 #include <cstdint>
 
 namespace hh {
@@ -9,18 +11,48 @@ namespace hh {
 // is -1 or 0, i.e. uncapped, or when the frame is already late).
 double RemainingFrameTime(double elapsed, int targetFrameRate);
 
+// Some recent frames, in seconds: the mean and median frame, and the mean busy part (before the wait
+// for the target rate), which shows how fast an uncapped loop would run. The mean is the frame rate
+// seen: a software rasteriser may queue short frames and then stall one for all of them.
+struct FrameTimeSummary {
+  int frames = 0;
+  double frame = 0;
+  double medianFrame = 0;
+  double busy = 0;
+};
+
+// The last kCapacity frames in a ring: recording never allocates.
+class FrameTimes {
+ public:
+  static constexpr int kCapacity = 4096;
+  void Add(double frame, double busy);
+  // Over the last `count` frames, or all that were recorded when fewer; frames = 0 when none.
+  FrameTimeSummary Summary(int count) const;
+  int size() const { return size_; }
+
+ private:
+  std::array<float, kCapacity> frame_{};
+  std::array<float, kCapacity> busy_{};
+  int next_ = 0;
+  int size_ = 0;
+};
+
 class FramePacer {
  public:
   FramePacer();
   // Seconds since the last call (the previous frame's length); 1/60 on the first call.
   double BeginFrame();
   // Waits until the frame begun by BeginFrame has lasted 1 / targetFrameRate.
-  void EndFrame(int targetFrameRate) const;
+  void EndFrame(int targetFrameRate);
+  // Frames that went through both BeginFrame and EndFrame and were followed by another BeginFrame.
+  const FrameTimes& times() const { return times_; }
 
  private:
   double Now() const;
   uint64_t frequency_;
   double frameStart_ = -1;
+  double busy_ = -1;  // of the frame begun last, once EndFrame measured it
+  FrameTimes times_;
 };
 
 }  // namespace hh

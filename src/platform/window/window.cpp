@@ -60,7 +60,9 @@ bool SyncScreenSize(World& world, const GlWindow& window) {
 
 WindowLoop::WindowLoop(World& world, WindowOptions options) : world_(world), options_(std::move(options)) {}
 
-WindowLoop::~WindowLoop() { Close(); }
+WindowLoop::~WindowLoop() {
+  Close();
+}
 
 bool WindowLoop::Open() {
   std::string error;
@@ -103,6 +105,10 @@ void WindowLoop::Close() {
   closed_ = true;
   world_.Shutdown();
   renderer_->ReleaseGpu();
+}
+
+FrameTimeSummary WindowLoop::RecentFrames(int count) const {
+  return pacer_ ? pacer_->times().Summary(count) : FrameTimeSummary{};
 }
 
 int RunWindow(World& world, const WindowOptions& options) {

@@ -41,6 +41,8 @@ class WindowLoop {
   bool Step();
   // Shuts the world down and lets the GPU objects go; Step must not be called after it.
   void Close();
+  // Medians of the last `count` frames' lengths and busy parts (none before the window opened).
+  FrameTimeSummary RecentFrames(int count) const;
 
  private:
   World& world_;
