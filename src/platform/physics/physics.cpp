@@ -351,8 +351,10 @@ void Physics::ReaddBody(Rigidbody& rb) {
   body.setInterpolationWorldTransform(pose);
   st.group = empty ? 0 : (rb.isKinematic ? kKinematic : kDynamic);
   st.mask = MaskFor(st.group);
-  core_->world.addRigidBody(&body, st.group, st.mask);
+  // Settings first: the world files a body as static or moving when it is added, by its flags and mass
+  // then; a kinematic body turned dynamic again would otherwise be left out of the simulation.
   ApplySettings(rb);
+  core_->world.addRigidBody(&body, st.group, st.mask);
 }
 
 bool Physics::SettingsChanged(const Rigidbody& rb) const {
