@@ -131,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MissionLoader, TheGrabLiftsALogOffThePile) {
   ASSERT_EQ(Play(kParkAtTheLoader), 0) << out.str();
-  ASSERT_EQ(Hold("L", int(175 / crane().basePlatformTurnRate) + 5), 0);  // round to the pile
-  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\n"), 0) << out.str();   // jaws apart
-  ASSERT_EQ(Hold("K T", 148), 0);                                        // boom down, jib kept level
+  ASSERT_EQ(Hold("L", int(175 / crane().basePlatformTurnRate) + 5), 0);              // round to the pile
+  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\n"), 0) << out.str();  // jaws apart
+  ASSERT_EQ(Hold("K T", 148), 0);  // boom down, jib kept level
   EXPECT_LT(grab().position().y, 0.5f) << "the open jaws stand round a log on the ground";
   ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\nframes 100\n"), 0);  // jaws shut round it
   const int gripped = LogsInGrab();
@@ -142,6 +142,24 @@ TEST_F(MissionLoader, TheGrabLiftsALogOffThePile) {
   EXPECT_GT(grab().position().y, 2.5f);
   EXPECT_EQ(LogsInGrab(), gripped) << "they came up with the grab";
   for (Transform* log : grab().children()) EXPECT_GT(log->position().y, 2.0f) << log->gameObject().name();
+}
+
+TEST_F(MissionLoader, ALogCarriedFromThePileAndLetGoOverTheTrailerIsCounted) {
+  ASSERT_EQ(Play(kParkAtTheLoader), 0) << out.str();
+  const int before = counter().count;
+  const int slew = int(175 / crane().basePlatformTurnRate) + 5;
+  ASSERT_EQ(Hold("L", slew), 0);                                                     // round to the pile
+  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\n"), 0) << out.str();  // jaws apart
+  ASSERT_EQ(Hold("K T", 148), 0);
+  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\nframes 100\n"), 0);  // shut round a log
+  ASSERT_GE(LogsInGrab(), 1);
+  ASSERT_EQ(Hold("I G", 170), 0);  // up, clear of the stakes
+  ASSERT_EQ(Hold("J", slew), 0);   // and round over the trailer: the log stays in the jaws
+  ASSERT_GE(LogsInGrab(), 1) << "the shut jaws hold the log through the swing";
+  ASSERT_EQ(Play("key down N\nframes 1\nkey up N\nframes 150\n"), 0) << out.str();
+  EXPECT_EQ(LogsInGrab(), 0);
+  EXPECT_GT(counter().count, before) << "the log landed in the trailer";
+  EXPECT_GE(world.FindByPath("Trailer/LoadZone")->transform().childCount(), 1) << "and rides on it";
 }
 
 TEST_F(MissionLoader, ALogLetGoOverTheTrailerLandsInItAndIsCounted) {

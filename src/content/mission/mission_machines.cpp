@@ -11,6 +11,7 @@
 #include "content/world_kit.h"
 #include "driving/carrying_zone.h"
 #include "driving/crane_control.h"
+#include "driving/grab_hold.h"
 #include "driving/machine_panel_zone.h"
 #include "platform/core/world.h"
 #include "platform/physics/primitive_colliders.h"
@@ -178,13 +179,14 @@ void AddTines(World& world, GameObject& jaw, float mirrorY) {
 }
 
 // Between the jaws: a log lying in the closed grab rides with it.
-void AddGrabZone(World& world, GameObject& rotator) {
+GameObject& AddGrabZone(World& world, GameObject& rotator) {
   GameObject& zone = world.CreateObject("GrabZone", &rotator.transform());
   zone.transform().SetLocalPosition({0, -1.7f, 0});
   BoxCollider& box = zone.AddComponent<BoxCollider>();
   box.isTrigger = true;
   box.size = {1.2f, 0.8f, 2 * kGrabDepth};
   zone.AddComponent<SetKepceParent>();
+  return zone;
 }
 
 // Each part draws only its own slots: the materials after its highest one are never used.
@@ -243,8 +245,9 @@ void SpawnLogCrane(World& world, MaterialPalette& palette, const DrivingHud& hud
   base.size = {2.4f, 0.9f, 5.0f};
   AddTines(world, *crane.Part("jawL"), 1);
   AddTines(world, *crane.Part("jawR"), -1);
-  AddGrabZone(world, *crane.Part("rotator"));
+  GameObject& grab = AddGrabZone(world, *crane.Part("rotator"));
   CraneControl& control = crane.root->AddComponent<CraneControl>();
+  grab.AddComponent<GrabHold>().crane = Ref<CraneControl>(&control);
   Configure(control, crane);
   WireCylinders(world, control, crane, model);
   GameObject& panel = BuildPanel(world, hud, control);

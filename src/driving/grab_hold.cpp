@@ -1,0 +1,67 @@
+#include "driving/grab_hold.h"
+
+#include "driving/carrying_zone.h"
+#include "driving/crane_control.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/rigidbody.h"
+
+namespace hh {
+
+HH_BIND(GrabHold) {
+  b.field("crane", &GrabHold::crane);
+  b.field("shutBelow", &GrabHold::shutBelow);
+  b.readonly("shut", [](const GrabHold& g) { return g.shut(); });
+  b.readonly("heldCount", [](const GrabHold& g) { return g.heldCount(); });
+}
+
+bool GrabHold::shut() const {
+  const CraneControl* c = crane.get();
+  return c && c->kancaRot1 < shutBelow;
+}
+
+// Open jaws catch nothing: the zone's behaviour is off until they shut again.
+void GrabHold::FixedUpdate() {
+  const bool isShut = shut();
+  if (SetKepceParent* zone = GetComponent<SetKepceParent>(); zone && zone->enabled() != isShut)
+    zone->SetEnabled(isShut);
+  LetGoOfStrays(isShut);
+  if (isShut)
+    HoldCaught();
+  else
+    DropAll();
+}
+
+void GrabHold::LetGoOfStrays(bool isShut) {
+  for (size_t i = 0; i < held_.size();) {
+    Rigidbody* body = held_[i].get();
+    const bool inGrab = body && body->transform().parent() == &transform();
+    if (body && isShut && inGrab) {
+      ++i;
+      continue;
+    }
+    if (body) body->isKinematic = false;
+    held_[i] = held_.back();
+    held_.pop_back();
+  }
+}
+
+void GrabHold::HoldCaught() {
+  Transform& grab = transform();
+  for (int i = 0; i < grab.childCount(); ++i) {
+    GameObject& child = grab.GetChild(i)->gameObject();
+    Rigidbody* body = child.GetComponent<Rigidbody>();
+    if (!body || body->isKinematic || !child.CompareTag("wood")) continue;
+    body->isKinematic = true;
+    held_.emplace_back(body);
+  }
+}
+
+// Whatever the grab still has in it when the jaws open falls free.
+void GrabHold::DropAll() {
+  Transform& grab = transform();
+  for (int i = grab.childCount() - 1; i >= 0; --i)
+    if (GameObject& child = grab.GetChild(i)->gameObject(); child.CompareTag("wood"))
+      child.transform().SetParent(nullptr, true);
+}
+
+}  // namespace hh

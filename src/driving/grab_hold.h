@@ -1,0 +1,34 @@
+#pragma once
+// A crane's grab holds what it caught: while the jaws are shut, a log the grab's carrying zone has
+// taken rides with the grab as a kinematic body (a loose body slips out of the jaws as the crane
+// swings); when the jaws open, or another zone takes the log, it is a free body again and falls.
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/ref.h"
+
+namespace hh {
+
+class CraneControl;
+class Rigidbody;
+
+class GrabHold : public Behaviour {
+  HH_CLASS(GrabHold, Behaviour)
+
+ public:
+  Ref<CraneControl> crane;
+  float shutBelow = 12;  // jaw angle (kancaRot1, degrees) under which the jaws hold
+
+  void FixedUpdate() override;
+  bool shut() const;
+  int heldCount() const { return int(held_.size()); }
+
+ private:
+  void LetGoOfStrays(bool shut);
+  void HoldCaught();
+  void DropAll();
+
+  std::vector<Ref<Rigidbody>> held_;
+};
+
+}  // namespace hh
