@@ -74,9 +74,6 @@ constexpr const char* kNoPedalWarning =
     "VerticalAxisType is set to button but buttons have not been assigned.";
 constexpr const char* kPlayerTruckTag = "Vehicle";
 
-void Show(const Ref<GameObject>& group, bool on) {
-  if (GameObject* g = group.get()) g->SetActive(on);
-}
 }  // namespace
 
 void MobileVehicleInputProvider::Start() {
@@ -89,18 +86,18 @@ void MobileVehicleInputProvider::ChooseControlSet() {
   const std::string mode = prefkeys::Read(prefs(), prefkeys::kControlMode);
   if (mode == prefkeys::kControlButtons) {
     steeringInputType = HorizontalAxisType::Button;
-    Show(activecontrol, false);
-    Show(buttoncont, true);
+    SetShown(activecontrol, false);
+    SetShown(buttoncont, true);
     activecontrol = buttoncont;
   } else if (mode == prefkeys::kControlAccel) {
     steeringInputType = HorizontalAxisType::Accelerometer;
-    Show(activecontrol, false);
+    SetShown(activecontrol, false);
     activecontrol = buttoncont;
   } else {
     // "Str" and anything unknown: the wheel.
     steeringInputType = HorizontalAxisType::SteeringWheel;
-    Show(steercont, false);
-    Show(steercont, true);
+    SetShown(steercont, false);
+    SetShown(steercont, true);
     activecontrol = steercont;
   }
 }

@@ -21,7 +21,7 @@ void GetFreeCash::Update() {
 // Every press pays; nothing limits how often the panel comes back.
 void GetFreeCash::GetButton() {
   iswached = false;
-  if (GameObject* panel = getfreecashPanel.get()) panel->SetActive(false);
+  SetShown(getfreecashPanel, false);
   prefkeys::Write(prefs(), prefkeys::kGameScore, prefkeys::Read(prefs(), prefkeys::kGameScore) + odulsayı);
 }
 

@@ -10,7 +10,7 @@ HH_BIND(OpenFreeFuelPanel) {
 }
 
 void OpenFreeFuelPanel::Start() {
-  if (GameObject* button = freeFuelButton.get()) button->SetActive(false);
+  SetShown(freeFuelButton, false);
 }
 
 // Before the run has bound the tank there is no amount to read, and nothing is done.

@@ -54,10 +54,6 @@ namespace {
 
 constexpr int kMenuScene = 0;
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
 }  // namespace
 
 // Runs once shortly after the start step, not inside it, so the truck has set itself up first.

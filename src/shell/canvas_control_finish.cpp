@@ -13,9 +13,9 @@ void CanvasControl::FillFinishValues() {
   if (GameObject* results = FinishPanel.get(); results && results->activeSelf()) return;
   if (auto* audio = GetComponent<ClsoeStopAudio>()) audio->MuteAudio();
   if (FınıshCanvas* filler = finCanvas.get()) filler->fillFinishedValues();
-  if (GameObject* park = ParkButton.get()) park->SetActive(false);
-  if (GameObject* controls = ControlPanel.get()) controls->SetActive(false);
-  if (GameObject* results = FinishPanel.get()) results->SetActive(true);
+  SetShown(ParkButton, false);
+  SetShown(ControlPanel, false);
+  SetShown(FinishPanel, true);
   // Replaying an earlier mission never lowers the unlocked index.
   const int mission = prefkeys::Read(prefs(), prefkeys::kSelectedMission);
   if (prefkeys::Read(prefs(), prefkeys::kCurrentLevelUnlocked) <= mission)

@@ -7,12 +7,6 @@
 
 namespace hh {
 
-namespace {
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-}  // namespace
-
 void CanvasControl::UpdateFuel() {
   FuelModule* module = fuelModule.get();
   if (!module) return;

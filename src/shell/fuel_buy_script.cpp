@@ -23,12 +23,6 @@ HH_BIND(FuelBuyScript) {
   b.method("buyFuelButton", &FuelBuyScript::buyFuelButton);
 }
 
-namespace {
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-}  // namespace
-
 void FuelBuyScript::Update() {
   if (!isFuelOpen) return;
   if (ui::Slider* slider = fuelCountSlider.get())

@@ -16,13 +16,7 @@ HH_BIND(InfoTextControl) {
   b.method("CloseInfoImage", &InfoTextControl::CloseInfoImage);
 }
 
-namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // The description follows the chosen mission, like every other per-mission record: the separate
 // description key is never written, so following it would show mission 0's text on every mission.

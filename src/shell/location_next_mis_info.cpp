@@ -14,12 +14,12 @@ void LocationNextMisInfo::OnTriggerEnter(Collider& other) {
   log().Info("LOCATION NEXT MISSION INFO");
   if (!other.gameObject().CompareTag("Trailer") || !trailers_.Enter(other)) return;
   if (PassInfo* info = passInfo.get()) info->NextMission(kArrivedText);
-  if (GameObject* sign = ok.get()) sign->SetActive(false);
+  SetShown(ok, false);
 }
 
 void LocationNextMisInfo::OnTriggerExit(Collider& other) {
   if (!other.gameObject().CompareTag("Trailer") || !trailers_.Exit(other)) return;
-  if (GameObject* sign = ok.get()) sign->SetActive(true);
+  SetShown(ok, true);
 }
 
 }  // namespace hh

@@ -11,10 +11,6 @@ namespace hh {
 
 namespace {
 
-void Show(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
 // Assigns only on change, so an unchanged label costs no copy.
 void SetText(const Ref<ui::Text>& label, std::string_view value) {
   ui::Text* t = label.get();
@@ -58,27 +54,27 @@ void MainMenu::ShowPanels(Panels panel) {
   const MenuPanels& p = menuPanels;
   switch (panel) {
     case Panels::MainMenu:
-      Show(p.MainMenu, true);
-      Show(p.SelectLevelsnow, false), Show(p.SelectVehicle, false), Show(p.Settings, false);
+      SetShown(p.MainMenu, true);
+      SetShown(p.SelectLevelsnow, false), SetShown(p.SelectVehicle, false), SetShown(p.Settings, false);
       if (ui::Image* marker = menuGUI.wheelColor.get()) marker->gameObject().SetActive(true);
       break;
     case Panels::SelectVehicle:
-      Show(p.SelectVehicle, true);
-      Show(p.MainMenu, false), Show(p.SelectLevelsnow, false), Show(p.Settings, false);
+      SetShown(p.SelectVehicle, true);
+      SetShown(p.MainMenu, false), SetShown(p.SelectLevelsnow, false), SetShown(p.Settings, false);
       break;
     case Panels::Settings:
-      Show(p.Settings, true);
-      Show(p.MainMenu, false), Show(p.SelectVehicle, false), Show(p.SelectLevelsnow, false);
+      SetShown(p.Settings, true);
+      SetShown(p.MainMenu, false), SetShown(p.SelectVehicle, false), SetShown(p.SelectLevelsnow, false);
       ShowStoredSensitivity();
       break;
     case Panels::SelectLevelsnow:
-      Show(p.SelectLevelsnow, true);
-      Show(p.MainMenu, false), Show(p.SelectVehicle, false), Show(p.Settings, false);
+      SetShown(p.SelectLevelsnow, true);
+      SetShown(p.MainMenu, false), SetShown(p.SelectVehicle, false), SetShown(p.Settings, false);
       break;
     case Panels::customizepanel:
-      Show(p.customizePanel, true);
-      Show(p.MainMenu, false), Show(p.SelectVehicle, false), Show(p.Settings, false);
-      Show(p.SelectLevelsnow, false);
+      SetShown(p.customizePanel, true);
+      SetShown(p.MainMenu, false), SetShown(p.SelectVehicle, false), SetShown(p.Settings, false);
+      SetShown(p.SelectLevelsnow, false);
       break;
   }
 }
@@ -99,7 +95,7 @@ void MainMenu::BuyVehicle() {
   if (!truck) return;
   const int money = prefkeys::Read(prefs(), prefkeys::kGameScore);
   if (money < truck->price || truck->Bought) {
-    Show(menuPanels.EnoughMoney, true);
+    SetShown(menuPanels.EnoughMoney, true);
     return;
   }
   prefs().SetInt(prefkeys::BoughtVehicleKey(currentVehicleNumber), 1);
@@ -118,8 +114,8 @@ void MainMenu::ShowTruckTexts() {
   std::snprintf(digits, sizeof digits, "%d", int(prefkeys::Read(prefs(), prefkeys::kGameScore)));
   SetText(menuGUI.GameScore, digits);
   if (!truck) return;
-  Show(menuGUI.customizeVehicle, truck->Bought);
-  Show(menuGUI.buyNewVehicle, !truck->Bought);
+  SetShown(menuGUI.customizeVehicle, truck->Bought);
+  SetShown(menuGUI.buyNewVehicle, !truck->Bought);
   SetText(menuGUI.VehicleName, truck->name);
   if (truck->Bought) {
     SetText(menuGUI.VehiclePrice, "BOUGHT");

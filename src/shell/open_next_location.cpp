@@ -10,13 +10,7 @@ HH_BIND(OpenNextLocation) {
   b.method("SetNextPOsition", &OpenNextLocation::SetNextPOsition);
 }
 
-namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (GameObject* o = object.get()) o->SetActive(shown);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const NextPosition* OpenNextLocation::Current() {
   const int mission = prefkeys::Read(prefs(), prefkeys::kSelectedMission);

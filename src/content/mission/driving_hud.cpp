@@ -69,14 +69,6 @@ ui::Text& Label(World& world, Transform& parent, std::string name, std::string t
   return t;
 }
 
-// A small dark key cap naming the key of a control; it never takes a touch.
-void KeyCap(World& world, Transform& parent, std::string text, Vector2 anchor, Vector2 offset) {
-  const float width = 22.0f + 16.0f * float(text.size());
-  ui::RectTransform& r = Element(world, parent, "KeyCap", anchor, offset, {width, 38});
-  Paint(r, kCap).raycastTarget = false;
-  Label(world, r.transform(), "Label", std::move(text), 24).color = kCapText;
-}
-
 // Where a button shows its key cap: tucked into its lower right corner.
 void CornerCap(World& world, ui::RectTransform& button, std::string text) {
   const float width = 22.0f + 16.0f * float(text.size());
@@ -181,6 +173,13 @@ SoundManager& AddClickSounds(World& world) {
 }
 
 }  // namespace
+
+void KeyCap(World& world, Transform& parent, std::string text, Vector2 anchor, Vector2 offset) {
+  const float width = 22.0f + 16.0f * float(text.size());
+  ui::RectTransform& r = Element(world, parent, "KeyCap", anchor, offset, {width, 38});
+  Paint(r, kCap).raycastTarget = false;
+  Label(world, r.transform(), "Label", std::move(text), 24).color = kCapText;
+}
 
 DrivingHud BuildDrivingHud(World& world) {
   DrivingHud hud;

@@ -5,9 +5,12 @@
 // speedometer at the top.
 #include <string>
 
+#include "platform/core/math.h"
+
 namespace hh {
 class GameObject;
 class MobileInputButton;
+class Transform;
 class SteeringWheel;
 class World;
 namespace ui {
@@ -42,5 +45,9 @@ struct DrivingHud {
 
 // Builds the canvas and its widgets; wiring them to a truck is the caller's (see player_truck.h).
 DrivingHud BuildDrivingHud(World& world);
+
+// A small dark key cap naming the key of a control, anchored at a point of its parent (0..1 each way)
+// and offset from there; it never takes a touch. Every key shown on the HUD wears one.
+void KeyCap(World& world, Transform& parent, std::string text, Vector2 anchor, Vector2 offset);
 
 }  // namespace hh::content

@@ -39,7 +39,6 @@ constexpr int kPileLogs = 5;
 constexpr float kPileSpacing = 1.6f;  // one log between the open jaws at a time
 constexpr Vector3 kPanelZoneSize{26, 6, 22};
 constexpr float kGrabDepth = 0.8f;  // along the log, each side of the jaws' plane
-constexpr Color kHint{0.05f, 0.05f, 0.06f, 0.6f};
 constexpr Vector2 kPanelSize{480, 480};
 constexpr float kLeverHeight = 200;
 
@@ -74,13 +73,6 @@ const PanelButton kButtons[] = {
     {"Reset", "RESET", "R", "ResetAllAyak"},
 };
 
-void KeyCap(World& world, Transform& parent, std::string text, Vector2 at) {
-  const float width = 22.0f + 16.0f * float(text.size());
-  ui::Image& cap = M::Box(world, parent, "KeyCap", {at, {width, 36}}, kHint);
-  M::Label(world, cap.transform(), "Label", std::move(text), {{0, 0}, {width, 36}}, 22).fontStyle =
-      ui::FontStyle::Bold;
-}
-
 // An upright lever: up is +1, down -1, and it springs back to 0 when let go (the crane resets it).
 ui::Slider& BuildLever(World& world, Transform& panel, const Lever& lever, Vector2 at, CraneControl& crane) {
   ui::RectTransform& r = M::Element(world, panel, lever.name, {at, {64, kLeverHeight}});
@@ -101,7 +93,8 @@ ui::Slider& BuildLever(World& world, Transform& panel, const Lever& lever, Vecto
   keys.downKeys = lever.downKeys;
   M::Label(world, r.transform(), "Label", lever.label, {{0, kLeverHeight / 2 + 24}, {140, 40}},
            S::kSmallSize);
-  KeyCap(world, r.transform(), std::string(lever.upKeys) + " " + lever.downKeys, {0, -kLeverHeight / 2 - 24});
+  KeyCap(world, r.transform(), std::string(lever.upKeys) + " " + lever.downKeys, {0.5f, 0.5f},
+         {0, -kLeverHeight / 2 - 24});
   return s;
 }
 
@@ -125,7 +118,7 @@ GameObject& BuildPanel(World& world, const DrivingHud& hud, CraneControl& crane)
                       {{-150.0f + 150.0f * float(i), -180}, {136, 64}}, i == 0 ? S::kAccent : S::kQuiet);
     button.onClick.AddPersistent(crane, b.operation);
     button.gameObject().AddComponent<ui::KeyButton>().keys = b.keys;
-    KeyCap(world, button.transform(), b.keys, {56, 26});
+    KeyCap(world, button.transform(), b.keys, {0.5f, 0.5f}, {56, 26});
   }
   return panel.gameObject();
 }

@@ -33,15 +33,6 @@ constexpr const char* kPauseKeys = "Escape|Pad Start";
 constexpr const char* kParkKeys = "Return|Pad A";
 constexpr Color kDim{0, 0, 0, 0.6f};
 constexpr Color kPark{0.2f, 0.7f, 0.3f, 1};
-constexpr Color kHint{0.05f, 0.05f, 0.06f, 0.6f};
-
-// A small dark key cap below a control, naming its key; it never takes a touch.
-void KeyHint(World& world, Transform& parent, std::string key, Vector2 at) {
-  const float width = 22.0f + 16.0f * float(key.size());
-  ui::Image& cap = M::Box(world, parent, "KeyCap", {at, {width, 38}}, kHint);
-  M::Label(world, cap.transform(), "Label", std::move(key), {{0, 0}, {width, 38}}, 24).fontStyle =
-      ui::FontStyle::Bold;
-}
 
 ui::RectTransform& AnchoredAt(ui::RectTransform& r, Vector2 anchor) {
   r.SetAnchors(anchor, anchor);
@@ -54,7 +45,7 @@ GameObject& BuildPauseButton(World& world, Transform& controlPanel) {
                                      Color{0.08f, 0.09f, 0.1f, 0.55f});
   ui::RectTransform& r = AnchoredAt(*button.GetComponent<ui::RectTransform>(), {0.5f, 1});
   for (float x : {-16.0f, 16.0f}) M::Box(world, r.transform(), "Bar", {{x, 0}, {16, 50}}, S::kText);
-  KeyHint(world, r.transform(), "ESC", {0, -70});
+  KeyCap(world, r.transform(), "ESC", {0.5f, 0.5f}, {0, -70});
   button.gameObject().AddComponent<ui::KeyButton>().keys = kPauseKeys;
   return button.gameObject();
 }
@@ -76,7 +67,7 @@ GameObject& BuildStopPanel(World& world, Transform& canvas) {
   Transform& card = ModalCard(world, canvas, "StopPanel", "PAUSED", {720, 580}, root);
   ui::Button& resume = M::MakeButton(world, card, "Resume", "RESUME", {{0, 100}, {480, 110}});
   resume.gameObject().AddComponent<ui::KeyButton>().keys = kPauseKeys;
-  KeyHint(world, resume.transform(), "ESC", {200, -36});
+  KeyCap(world, resume.transform(), "ESC", {0.5f, 0.5f}, {200, -36});
   M::MakeButton(world, card, "Restart", "RESTART", {{0, -40}, {480, 110}}, S::kQuiet);
   M::MakeButton(world, card, "MainMenu", "MAIN MENU", {{0, -180}, {480, 110}}, S::kQuiet);
   root->SetActive(false);
@@ -98,7 +89,7 @@ GameObject& BuildGameOverPanel(World& world, Transform& canvas) {
 GameObject& BuildParkButton(World& world, Transform& canvas) {
   ui::Button& park = M::MakeButton(world, canvas, "ParkButton", "PARK", {{0, 200}, {320, 120}}, kPark);
   ui::RectTransform& r = AnchoredAt(*park.GetComponent<ui::RectTransform>(), {0.5f, 0});
-  KeyHint(world, r.transform(), "ENTER", {0, -80});
+  KeyCap(world, r.transform(), "ENTER", {0.5f, 0.5f}, {0, -80});
   park.gameObject().AddComponent<ui::KeyButton>().keys = kParkKeys;
   park.gameObject().SetActive(false);
   return park.gameObject();
@@ -111,7 +102,7 @@ GameObject& BuildFuelButton(World& world, Transform& controlPanel) {
   M::FuelCanIcon(world, button.transform(), "Icon", {{-60, 0}, {60, 60}});
   M::Label(world, button.transform(), "Label", "FUEL", {{35, 0}, {130, 80}}, S::kBodySize).fontStyle =
       ui::FontStyle::Bold;
-  KeyHint(world, button.transform(), "F", {0, -78});
+  KeyCap(world, button.transform(), "F", {0.5f, 0.5f}, {0, -78});
   button.gameObject().AddComponent<ui::KeyButton>().keys = "F|Pad X";
   button.gameObject().SetActive(false);
   return button.gameObject();

@@ -61,7 +61,7 @@ void RainLook(RenderSettings& s) {
 void BuildRain(World& world) {
   GameObject& effect = world.CreateObject("RainEffect");
   effect.transform().SetPosition(L::kStart + Vector3{0, 14, -6});  // over the truck and the chase view
-  effect.transform().SetRotation(Quaternion::Euler(90, 0, 0));  // +Z straight down
+  effect.transform().SetRotation(Quaternion::Euler(90, 0, 0));     // +Z straight down
   ParticleSystem& p = effect.AddComponent<ParticleSystem>();
   p.emissionRate = 1300;
   p.maxParticles = 1600;

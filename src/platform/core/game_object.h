@@ -163,4 +163,9 @@ bool FieldTraits<Ref<T>>::Parse(Ref<T>& v, std::string_view s, const PathResolve
   return true;
 }
 
+// Shows or hides the object a reference points at; a reference that has lost its object is left alone.
+inline void SetShown(const Ref<GameObject>& object, bool shown) {
+  if (GameObject* o = object.get()) o->SetActive(shown);
+}
+
 }  // namespace hh
