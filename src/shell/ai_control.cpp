@@ -29,6 +29,15 @@ bool AIControl::IsTrailerless(int mission) {
   return std::find(kTruckOnly.begin(), kTruckOnly.end(), mission) != kTruckOnly.end();
 }
 
+int AIControl::MendSelectedMission(PrefsStore& prefs, Log& log, int missionCount) {
+  const int mission = prefkeys::Read(prefs, prefkeys::kSelectedMission);
+  if (mission >= 0 && mission < missionCount) return mission;
+  log.Error("SelectedMission " + std::to_string(mission) + " is not one of the " +
+            std::to_string(missionCount) + " missions; mission 0 is played");
+  prefkeys::Write(prefs, prefkeys::kSelectedMission, 0);
+  return 0;
+}
+
 void AIControl::Awake() {
   if (IsTrailerless(prefkeys::Read(prefs(), prefkeys::kSelectedMission)))
     if (GameObject* trailer = vagon1.get()) trailer->SetActive(false);

@@ -9,6 +9,8 @@
 
 namespace hh {
 
+class Log;
+class PrefsStore;
 class World;
 
 class AIControl : public Behaviour {
@@ -23,6 +25,10 @@ class AIControl : public Behaviour {
   static Statics& statics(World& world);
   // Missions driven by the truck alone.
   static bool IsTrailerless(int mission);
+  // A stored choice outside the missions (an old or damaged save) would build an empty mission whose
+  // finish unlocks past the end: it falls back to mission 0, stored, with an error line. Returns the
+  // mission to play.
+  static int MendSelectedMission(PrefsStore& prefs, Log& log, int missionCount);
 
   std::vector<Ref<GameObject>> Missions;  // one root per mission index, authored inactive
   Ref<GameObject> vagon1;                 // the trailer

@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "shell/canvas_control.h"
 #include "shell/pref_keys.h"
+#include "shell/ubo_count_animation.h"
 
 namespace hh {
 
@@ -29,15 +30,22 @@ void SetText(const Ref<ui::Text>& label, std::string text) {
 
 }  // namespace
 
+int StarsFor(float seconds, float parSeconds) {
+  if (seconds <= parSeconds) return 3;
+  return seconds <= parSeconds * kTwoStarShare ? 2 : 1;
+}
+
 void FınıshCanvas::Start() {
   startfuel = prefkeys::Read(prefs(), prefkeys::kSavedFuel);
 }
 
 void FınıshCanvas::fillFinishedValues() {
   CanvasControl* run = cvControl.get();
-  FillTime(run ? run->startTime : 0.0f);
+  const float seconds = run ? run->startTime : 0.0f;
+  FillTime(seconds);
   FillFuel();
   Pay();
+  RecordBest(seconds);
 }
 
 // Minutes are the whole minutes of the run, not reduced by the hours: 3725 s shows "1:" as hours,
@@ -71,7 +79,23 @@ void FınıshCanvas::Pay() {
   }
   const int price = info->missionPrice[size_t(mission)];
   SetText(moneyText, std::to_string(price));
+  // The pay counts up from nothing when its row has slid in.
+  if (ui::Text* t = moneyText.get())
+    if (auto* count = t->GetComponent<Ubo_CountAnimation>()) count->GetNumber();
   prefkeys::Write(prefs(), prefkeys::kGameScore, prefkeys::Read(prefs(), prefkeys::kGameScore) + price);
+}
+
+// The level list numbers its entries from 1. A stored 0 means the mission has no best time yet.
+void FınıshCanvas::RecordBest(float seconds) {
+  const int mission = prefkeys::Read(prefs(), prefkeys::kSelectedMission);
+  const InfoTextSO* info = info_sc_object.get();
+  if (!info || mission < 0 || mission >= int(info->parSeconds.size()) || seconds <= 0) return;
+  const std::string bestKey = prefkeys::BestTimeKey(mission + 1);
+  const float best = prefs().GetFloat(bestKey);
+  if (best > 0 && seconds >= best) return;
+  prefs().SetFloat(bestKey, seconds);
+  prefs().SetInt(prefkeys::LevelStarKey(mission + 1),
+                 StarsFor(seconds, float(info->parSeconds[size_t(mission)])));
 }
 
 }  // namespace hh

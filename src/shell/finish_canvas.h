@@ -1,5 +1,6 @@
 #pragma once
-// The result screen's filler: the mission time, the fuel used and the pay, which it also credits.
+// The result screen's filler: the mission time, the fuel used and the pay, which it also credits; a run
+// faster than the stored best becomes the mission's best time, with its stars, for the level list.
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 #include "platform/ui/text.h"
@@ -8,6 +9,10 @@
 namespace hh {
 
 class CanvasControl;
+
+// Stars a run earns against the mission's par time: 3 at or under par, 2 up to half as long again, else 1.
+int StarsFor(float seconds, float parSeconds);
+inline constexpr float kTwoStarShare = 1.5f;
 
 class FınıshCanvas : public Behaviour {
   HH_CLASS(FınıshCanvas, Behaviour)
@@ -29,6 +34,7 @@ class FınıshCanvas : public Behaviour {
   void FillTime(float seconds);
   void FillFuel();
   void Pay();
+  void RecordBest(float seconds);
 };
 
 }  // namespace hh

@@ -94,6 +94,9 @@ InfoTextSO ReadInfo(const json& root, Reader& reader) {
   info.missionName = StringArray(*object, "missionName", reader);
   info.missionAciklama = StringArray(*object, "missionAciklama", reader);
   info.missionAgirlikNumber = IntArray(*object, "missionAgirlikNumber", true, reader);
+  info.parSeconds = IntArray(*object, "parSeconds", true, reader);
+  for (int par : info.parSeconds)
+    if (par == 0) reader.Fail("\"parSeconds\" holds a zero par time");
   return info;
 }
 
@@ -118,7 +121,8 @@ void CheckLengths(const MissionData& data, Reader& reader) {
   const size_t n = info.missionNumber.size();
   const bool equal = info.kmNumber.size() == n && info.missionPrice.size() == n &&
                      info.missionName.size() == n && info.missionAciklama.size() == n &&
-                     info.missionAgirlikNumber.size() == n && data.guidance.size() == n;
+                     info.missionAgirlikNumber.size() == n && info.parSeconds.size() == n &&
+                     data.guidance.size() == n;
   if (!equal)
     reader.Fail("the mission arrays differ in length");
   else if (n == 0)

@@ -18,6 +18,8 @@ struct InfoTextSO {
   std::vector<std::string> missionName;
   std::vector<std::string> missionAciklama;  // description
   std::vector<int> missionAgirlikNumber;     // tonnes
+  // Seconds a good run takes: at or under it earns three stars (see StarsFor).
+  std::vector<int> parSeconds;
 };
 
 // Entry 0 opens the mission, 1 is shown at the loading place, 2 once four logs are loaded.

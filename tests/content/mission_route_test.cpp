@@ -129,17 +129,49 @@ TEST_F(MissionRouteScene, ParkingTheTrailerInTheFinishPaysUnlocksAndContinuesToT
   const Vector3 finish = world.FindByPath("Missions/Mission0/FinishZone")->transform().position();
   ASSERT_EQ(Play(ParkTrailerAt(finish) + "frames 10\n"), 0) << out.str();
   ASSERT_TRUE(Shown("Canvas/ParkButton"));
-  ASSERT_EQ(Play("click Canvas/ParkButton\nframes 2\n"), 0) << out.str();
+  // Enter parks; the same press does not also continue past the results.
+  ASSERT_EQ(Play("key down Return\nframes 1\nkey up Return\nframes 2\n"), 0) << out.str();
   EXPECT_TRUE(Shown("Canvas/FinishPanel"));
   EXPECT_FALSE(Shown("Canvas/ControlPanel"));
+  EXPECT_EQ(world.activeScene().buildIndex(), 1);
   const int price = content::MissionRouteDataOf(world).info->missionPrice[0];
   EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kGameScore), 100 + price);
   EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kCurrentLevelUnlocked), 1);
-  EXPECT_EQ(TextOf("Canvas/FinishPanel/Card/Pay/Value"), std::to_string(price));
   EXPECT_EQ(TextOf("Canvas/FinishPanel/Card/Time/Value"), "00:00") << "under a second into the run";
   EXPECT_NE(TextOf("Canvas/FinishPanel/Card/Fuel/Value").find(" liter"), std::string::npos);
-  ASSERT_EQ(Play("click Canvas/FinishPanel/Card/Continue\nframes 2\n"), 0) << out.str();
-  EXPECT_EQ(world.activeScene().buildIndex(), 0);
+  // The pay row slides in and its number counts up to the pay.
+  ASSERT_EQ(Play("wait 0.8\n"), 0) << out.str();
+  const int shown = std::stoi(TextOf("Canvas/FinishPanel/Card/Pay/Value"));
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, price);
+  ASSERT_EQ(Play("wait " + std::to_string(price / 1000 + 1) + "\n"), 0) << out.str();
+  EXPECT_EQ(TextOf("Canvas/FinishPanel/Card/Pay/Value"), std::to_string(price));
+  // The run's time is the mission's first best time, well under par: three stars.
+  EXPECT_GT(world.prefs().GetFloat(prefkeys::BestTimeKey(1)), 0.0f);
+  EXPECT_EQ(world.prefs().GetInt(prefkeys::LevelStarKey(1)), 3);
+  ASSERT_EQ(Play("key down Return\nframes 1\nkey up Return\nframes 2\n"), 0) << out.str();
+  EXPECT_EQ(world.activeScene().buildIndex(), 0) << "Enter continues";
+}
+
+TEST_F(MissionRouteScene, AStoredMissionOutsideTheListFallsBackToMissionZero) {
+  for (int stored : {100, -3}) {
+    SCOPED_TRACE(stored);
+    world.log.ClearCaptured();
+    Start(stored);
+    ASSERT_EQ(Play("frames 3\n"), 0) << out.str();
+    EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kSelectedMission), 0);
+    EXPECT_TRUE(Shown("Missions/Mission0"));
+    EXPECT_TRUE(Shown("Trailer"));
+    int errors = 0;
+    for (const LogEntry& e : world.log.Captured())
+      errors +=
+          e.level == LogLevel::Error && e.text == "SelectedMission " + std::to_string(stored) +
+                                                      " is not one of the 13 missions; mission 0 is played";
+    EXPECT_EQ(errors, 1);
+  }
+  const Vector3 finish = world.FindByPath("Missions/Mission0/FinishZone")->transform().position();
+  ASSERT_EQ(Play(ParkTrailerAt(finish) + "frames 10\nclick Canvas/ParkButton\nframes 2\n"), 0) << out.str();
+  EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kCurrentLevelUnlocked), 1) << "not 100";
 }
 
 }  // namespace

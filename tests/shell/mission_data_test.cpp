@@ -34,6 +34,7 @@ TEST_F(MissionDataTest, GameFileHoldsThirteenConsistentMissions) {
   EXPECT_EQ(info.missionName.size(), 13u);
   EXPECT_EQ(info.missionAciklama.size(), 13u);
   EXPECT_EQ(info.missionAgirlikNumber.size(), 13u);
+  EXPECT_EQ(info.parSeconds.size(), 13u);
   ASSERT_EQ(data.guidance.size(), 13u);
   std::set<std::string> names;
   for (size_t i = 0; i < data.count(); ++i) {
@@ -41,6 +42,7 @@ TEST_F(MissionDataTest, GameFileHoldsThirteenConsistentMissions) {
     EXPECT_GT(info.kmNumber[i], 0);
     EXPECT_GT(info.missionPrice[i], 0);
     EXPECT_GT(info.missionAgirlikNumber[i], 0);
+    EXPECT_GT(info.parSeconds[i], 0);
     EXPECT_FALSE(info.missionAciklama[i].empty());
     names.insert(info.missionName[i]);
     ASSERT_GE(data.guidance[i].missionInsfoString.size(), kGuidanceEntries);
@@ -66,7 +68,7 @@ TEST_F(MissionDataTest, PayFollowsDistanceAndLoad) {
 
 const char* kTwoMissions = R"({
   "InfoTextSO": {"missionNumber": [1, 2], "kmNumber": [10, 20], "missionPrice": [1000, 2000],
-                 "missionName": ["A", "B"], "missionAciklama": ["a", "b"], "missionAgirlikNumber": [5, 6]},
+                 "missionName": ["A", "B"], "missionAciklama": ["a", "b"], "missionAgirlikNumber": [5, 6], "parSeconds": [300, 420]},
   "MissionSCO": [{"missionInsfoString": ["0", "1", "2"]}, {"missionInsfoString": ["x", "y", "z", "w"]}]
 })";
 
@@ -100,6 +102,9 @@ TEST_F(MissionDataTest, BrokenSetsGiveAnEmptySetAndOneError) {
       {"\"missionPrice\": [1000, 2000]", "\"missionPrice\": [1000, 3000000000]", "\"missionPrice\" holds"},
       {"\"missionAciklama\": [\"a\", \"b\"]", "\"missionAciklama\": [\"a\", 7]", "\"missionAciklama\" holds"},
       {"\"missionAgirlikNumber\": [5, 6]", "\"tonnes\": [5, 6]", "\"missionAgirlikNumber\" is missing"},
+      {"\"parSeconds\": [300, 420]", "\"parSeconds\": [300]", "differ in length"},
+      {"\"parSeconds\": [300, 420]", "\"parSeconds\": [300, 0]", "zero par time"},
+      {", \"parSeconds\": [300, 420]", "", "\"parSeconds\" is missing"},
       {"\"MissionSCO\"", "\"Guidance\"", "\"MissionSCO\" is missing"},
       {"\"InfoTextSO\": {", "\"InfoTextSO\": [{", "\"InfoTextSO\" is missing or not an object"},
   };
@@ -129,7 +134,7 @@ TEST_F(MissionDataTest, NonObjectsAndEmptyInputAreErrors) {
 
 TEST_F(MissionDataTest, EmptyArraysMeanNoMissions) {
   const char* text = R"({"InfoTextSO": {"missionNumber": [], "kmNumber": [], "missionPrice": [],
-      "missionName": [], "missionAciklama": [], "missionAgirlikNumber": []}, "MissionSCO": []})";
+      "missionName": [], "missionAciklama": [], "missionAgirlikNumber": [], "parSeconds": []}, "MissionSCO": []})";
   EXPECT_TRUE(ParseMissionData(text, log).empty());
   EXPECT_TRUE(LoggedError("no missions"));
 }

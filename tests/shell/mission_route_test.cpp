@@ -37,6 +37,7 @@ std::shared_ptr<const InfoTextSO> Info() {
     info->missionNumber.push_back(i + 1);
     info->missionPrice.push_back(1000 + 100 * i);
     info->missionAciklama.push_back("about mission " + std::to_string(i));
+    info->parSeconds.push_back(300 + 10 * i);
   }
   return info;
 }
@@ -417,6 +418,38 @@ INSTANTIATE_TEST_SUITE_P(Table, TimeText,
                          ::testing::Values(TimeCase{59.9f, "authored Hour", "authored Min", "00:59"},
                                            TimeCase{95, "authored Hour", "1:", "01:35"},
                                            TimeCase{3725, "1:", "62:", "62:05"}));
+
+struct BestCase {
+  float storedBest;  // 0: none yet
+  int storedStars;
+  float seconds;
+  float bestAfter;
+  int starsAfter;
+};
+
+class BestTime : public Results, public ::testing::WithParamInterface<BestCase> {};
+
+// Mission 2's par is 320 s: three stars up to it, two up to 480 s, one beyond.
+TEST_P(BestTime, AFasterRunReplacesTheBestTimeAndItsStarsASlowerOneLeavesThem) {
+  const BestCase c = GetParam();
+  Open(2);
+  if (c.storedBest > 0) {
+    prefs().SetFloat(prefkeys::BestTimeKey(3), c.storedBest);
+    prefs().SetInt(prefkeys::LevelStarKey(3), c.storedStars);
+  }
+  Run().startTime = c.seconds;
+  Run().isStopped = false;
+  Run().FillFinishValues();
+  EXPECT_FLOAT_EQ(prefs().GetFloat(prefkeys::BestTimeKey(3)), c.bestAfter);
+  EXPECT_EQ(prefs().GetInt(prefkeys::LevelStarKey(3)), c.starsAfter);
+  EXPECT_FALSE(prefs().HasKey(prefkeys::BestTimeKey(2))) << "the entry of mission 1 is untouched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BestTime,
+                         ::testing::Values(BestCase{0, 0, 320, 320, 3}, BestCase{0, 0, 320.5f, 320.5f, 2},
+                                           BestCase{0, 0, 480, 480, 2}, BestCase{0, 0, 480.5f, 480.5f, 1},
+                                           BestCase{300, 3, 310, 300, 3}, BestCase{400, 2, 400, 400, 2},
+                                           BestCase{500, 1, 400, 400, 2}, BestCase{330, 2, 95, 95, 3}));
 
 TEST_F(Results, TheFuelTextIsTheDifferenceFromTheStartEitherWay) {
   Open(0, 40);

@@ -34,6 +34,8 @@ constexpr const char* kRightKeys = "Right|D|Pad Left Stick Right";
 constexpr const char* kCameraKeys = "C|Pad Back";
 constexpr const char* kGearUpKeys = "E|Pad RB";
 constexpr const char* kGearDownKeys = "Q|Pad LB";
+constexpr const char* kIgnitionKeys = "Z|Pad LS";
+constexpr Color kIgnition{0.35f, 0.85f, 0.35f, 1};
 
 // An element anchored at a point of its parent (0..1 each way), its centre offset from there.
 ui::RectTransform& Element(World& world, Transform& parent, std::string name, Vector2 anchor, Vector2 offset,
@@ -138,6 +140,27 @@ void BuildGearLever(World& world, Transform& panel, DrivingHud& hud) {
   hud.gearLever = &slider;
 }
 
+// A round key button: a dark ring (the button's own image) and a green fill over it that sweeps round
+// while the starter cranks and stays full while the engine runs.
+void BuildIgnition(World& world, Transform& panel, DrivingHud& hud) {
+  ui::RectTransform& r = Element(world, panel, "Ignition", {1, 0}, {-170, 640}, {130, 130});
+  Paint(r, Color{0.15f, 0.15f, 0.17f, 0.85f}, "Circle");
+  ui::RectTransform& fill = Element(world, r.transform(), "Fill", {0.5f, 0.5f}, {0, 0}, {130, 130});
+  ui::Image& image = Paint(fill, kIgnition, "Circle");
+  image.raycastTarget = false;
+  image.type = ui::ImageType::Filled;
+  image.fillMethod = ui::FillMethod::Radial360;
+  image.fillOrigin = 2;
+  image.SetFillAmount(0);
+  ui::RectTransform& hub = Element(world, r.transform(), "Hub", {0.5f, 0.5f}, {0, 0}, {96, 96});
+  Paint(hub, Color{0.15f, 0.15f, 0.17f, 1}, "Circle").raycastTarget = false;
+  Label(world, hub.transform(), "Label", "ENGINE", 22).color = kKey;
+  hud.ignitionButton = &r.gameObject().AddComponent<ui::Button>();
+  r.gameObject().AddComponent<ui::KeyButton>().keys = kIgnitionKeys;
+  KeyCap(world, r.transform(), "Z", {0.5f, 0}, {0, -18});
+  hud.ignitionFill = &image;
+}
+
 void BuildGauges(World& world, Transform& canvas, DrivingHud& hud) {
   ui::RectTransform& gauges = Stretched(world, canvas, "Gauges");
   ui::RectTransform& fuel = Element(world, gauges.transform(), "FuelGauge", {0, 1}, {260, -70}, {420, 56});
@@ -198,6 +221,7 @@ DrivingHud BuildDrivingHud(World& world) {
   hud.horn = &HoldButton(world, p, "Horn", "HORN", {1, 0}, {-170, 450}, {180, 110}, kKey, kHornKeys);
   CornerCap(world, *hud.horn->GetComponent<ui::RectTransform>(), "H");
   BuildGearLever(world, p, hud);
+  BuildIgnition(world, p, hud);
   ui::RectTransform& camera = Element(world, p, "CameraButton", {1, 1}, {-120, -200}, {150, 110});
   Paint(camera, kKey);
   Label(world, camera.transform(), "Label", "CAM", 34).color = Color{0.1f, 0.1f, 0.1f, 1};

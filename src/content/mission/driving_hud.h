@@ -37,6 +37,8 @@ struct DrivingHud {
   MobileInputButton* horn = nullptr;       // ".../Horn"
   ui::Button* cameraButton = nullptr;      // ".../CameraButton"
   ui::Slider* gearLever = nullptr;         // ".../GearLever": -1 reverse, 0 neutral, +1 forward
+  ui::Button* ignitionButton = nullptr;    // ".../Ignition": the key; its ring fills while it cranks
+  ui::Image* ignitionFill = nullptr;       // ".../Ignition/Fill"
   ui::Image* fuelFill = nullptr;           // "Canvas/Gauges/FuelGauge/Fill"
   ui::Text* fuelText = nullptr;            // "Canvas/Gauges/FuelGauge/Litres"
   ui::Text* speedText = nullptr;           // "Canvas/Gauges/Speedometer"

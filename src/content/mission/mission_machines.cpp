@@ -7,6 +7,7 @@
 #include "content/art/machine_models.h"
 #include "content/menu/menu_widgets.h"
 #include "content/mission/driving_hud.h"
+#include "content/mission/lever_panel.h"
 #include "content/mission/mission_route.h"
 #include "content/world_kit.h"
 #include "driving/carrying_zone.h"
@@ -75,27 +76,8 @@ const PanelButton kButtons[] = {
 
 // An upright lever: up is +1, down -1, and it springs back to 0 when let go (the crane resets it).
 ui::Slider& BuildLever(World& world, Transform& panel, const Lever& lever, Vector2 at, CraneControl& crane) {
-  ui::RectTransform& r = M::Element(world, panel, lever.name, {at, {64, kLeverHeight}});
-  ui::Image& back = r.gameObject().AddComponent<ui::Image>();
-  back.color = S::kQuiet;
-  ui::Slider& s = r.gameObject().AddComponent<ui::Slider>();
-  s.direction = ui::SliderDirection::BottomToTop;
-  s.targetGraphic = Ref<ui::Graphic>(&back);
-  M::Box(world, r.transform(), "Centre", {{0, 0}, {64, 4}}, S::kDim);
-  ui::Image& handle = M::Box(world, r.transform(), "Handle", {{0, 0}, {24, 40}}, S::kAccent);
-  s.handleRect = Ref<ui::RectTransform>(handle.rectTransform());
-  s.SetMinValue(-1);
-  s.SetMaxValue(1);
-  s.SetValue(0);
-  s.onPointerUp.AddPersistent(crane, "ResetSliders");
-  ui::KeyHoldSlider& keys = r.gameObject().AddComponent<ui::KeyHoldSlider>();
-  keys.upKeys = lever.upKeys;
-  keys.downKeys = lever.downKeys;
-  M::Label(world, r.transform(), "Label", lever.label, {{0, kLeverHeight / 2 + 24}, {140, 40}},
-           S::kSmallSize);
-  KeyCap(world, r.transform(), std::string(lever.upKeys) + " " + lever.downKeys, {0.5f, 0.5f},
-         {0, -kLeverHeight / 2 - 24});
-  return s;
+  return BuildMachineLever(world, panel, {lever.name, lever.label, lever.upKeys, lever.downKeys}, at,
+                           kLeverHeight, crane);
 }
 
 // "Canvas/ControlPanel/MachinePanel" (hidden with the driving controls): the four levers in a row and the

@@ -3,6 +3,8 @@
 #include "content/menu/menu_widgets.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_route.h"
+#include "content/sound/sound_bank.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
@@ -10,7 +12,10 @@
 #include "platform/ui/image.h"
 #include "shell/canvas_control.h"
 #include "shell/finish_canvas.h"
+#include "shell/run_button.h"
 #include "shell/sound_manager.h"
+#include "shell/ubo_button_slide_animation.h"
+#include "shell/ubo_count_animation.h"
 #include "shell/ubo_ui_animation.h"
 
 namespace hh::content {
@@ -58,6 +63,30 @@ void WireClickSounds(World& world, const DrivingHud& hud) {
       button->onClick.AddPersistent(*sounds, "ButtonClickManager");
 }
 
+AudioSource& Ticking(World& world, Transform& parent) {
+  GameObject& o = world.CreateObject("CountSound", &parent);
+  AudioSource& source = o.AddComponent<AudioSource>();
+  source.playOnAwake = false;
+  source.loop = true;
+  source.volume = 0.5f;
+  source.clip = std::make_shared<const AudioClip>(sound::Make(sound::SoundId::CountingTick));
+  return source;
+}
+
+// The pay row slides in from the right, then its number counts up from 0 with a ticking sound. The
+// sound sits under the hidden card, so the results' silencing of the scene leaves it alone.
+void CountThePay(World& world, ui::Text& pay) {
+  Transform& row = *pay.transform().parent();
+  Ubo_CountAnimation count;
+  count.countingAudioSource = Ref<AudioSource>(&Ticking(world, row));
+  pay.gameObject().AddComponent<Ubo_CountAnimation>(count);
+  Ubo_ButtonSlideAnimation slide;
+  slide.slideFrom = Ubo_ButtonSlideAnimation::SlideFrom::Right;
+  slide.actWhenEnabled = true;
+  slide.playSound = false;
+  row.gameObject().AddComponent<Ubo_ButtonSlideAnimation>(slide);
+}
+
 void FillCard(World& world, Transform& card, FınıshCanvas& filler) {
   ui::Text& title = M::Label(world, card, "Title", "MISSION COMPLETE",
                              {{0, kCardSize.y / 2 - 80}, {kCardSize.x, 100}}, S::kTitleSize);
@@ -76,6 +105,7 @@ void FillCard(World& world, Transform& card, FınıshCanvas& filler) {
   ui::Text& pay = Row(world, card, "Pay", "PAY ($)", -50);
   pay.color = S::kGold;
   filler.moneyText = Ref<ui::Text>(&pay);
+  CountThePay(world, pay);
 }
 
 }  // namespace
@@ -92,6 +122,8 @@ GameObject* BuildMissionResults(World& world, const DrivingHud& hud) {
   FillCard(world, card.transform(), filler);
   ui::Button& next = M::MakeButton(world, card.transform(), "Continue", "CONTINUE", {{0, -230}, {480, 110}});
   next.onClick.AddPersistent(*run, "NextOpen");
+  next.gameObject().AddComponent<RunButton>().keyPress = "Return";
+  KeyCap(world, next.transform(), "ENTER", {0.5f, 0.5f}, {170, -36});
   dim.gameObject().SetActive(false);
   run->FinishPanel = Ref<GameObject>(&dim.gameObject());
   run->finCanvas = Ref<FınıshCanvas>(&filler);

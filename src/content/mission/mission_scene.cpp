@@ -18,6 +18,7 @@
 #include "platform/core/world.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/terrain.h"
+#include "shell/ai_control.h"
 #include "shell/pref_keys.h"
 
 namespace hh::content {
@@ -43,7 +44,8 @@ void DrawTerrainInstanced(World& world) {
 
 void BuildMission(World& world) {
   EnsureSceneSystems(world);
-  const bool rain = IsRainyMission(prefkeys::Read(world.prefs(), prefkeys::kSelectedMission));
+  const int mission = AIControl::MendSelectedMission(world.prefs(), world.log, kMissionCount);
+  const bool rain = IsRainyMission(mission);
   const float sunlight = SetWeather(world, rain);
   MaterialPalette palette;
   StaticBatch props;

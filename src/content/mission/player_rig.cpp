@@ -13,12 +13,16 @@
 #include "content/mission/drive_gauges.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/impact_rumble.h"
+#include "content/mission/lever_panel.h"
 #include "content/mission/trailer_rig.h"
 #include "content/mission/truck_sounds.h"
 #include "content/sound/sound_bank.h"
 #include "content/world_kit.h"
+#include "driving/dump_truck.h"
 #include "driving/gear_controller.h"
+#include "driving/ignition_switch.h"
 #include "driving/mobile_vehicle_input_provider.h"
+#include "driving/start_anim.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
@@ -48,6 +52,7 @@ constexpr float kChassisTop = 1.3f;
 constexpr Vector3 kTruckOrigin{0, 1.0f, 0};
 // Nearer than the steering wheel is to the first-person eye.
 constexpr float kNearClip = 0.3f;
+constexpr int kCrankPercentPerSecond = 125;  // the starter turns for 0.8 s
 
 // Box collider over a part of the body mesh's bounds, in the truck's space.
 // A box between two ground-based model points, on an object whose origin is at kTruckOrigin.
@@ -118,6 +123,23 @@ void AddCockpit(World& world, MaterialPalette& palette, art::TruckStyle style, c
   rig.cockpit->transform().SetLocalPosition(cab.eye);
 }
 
+// A truck with a dump body tips it on a lever of its own, beside the gear lever.
+constexpr LeverSpec kDumpLever[] = {{"Tip", "TIP", "V|Pad Up", "X|Pad Down"}};
+constexpr float kDumpTipRate = 0.5f;  // degrees a frame at full lever: 30 a second at 60 frames
+constexpr float kDumpTipMax = 50;
+
+void AddDumpBody(World& world, const DrivingHud& hud, GameObject& body, PlayerRig& rig) {
+  DumpTruck& dump = rig.truck->AddComponent<DumpTruck>();
+  dump.dump = Ref<Transform>(&body.transform());
+  dump.dumpRate = kDumpTipRate;
+  dump.dumpXRotMin = 0;
+  dump.dumpXRotMax = kDumpTipMax;
+  const LeverPanel panel = BuildLeverPanel(world, hud.controlPanel->transform(), "DumpPanel", "DUMP",
+                                           kDumpLever, dump, {1, 0}, {-480, 597});
+  dump.dumpSlider = Ref<ui::Slider>(panel.levers.front());
+  rig.dumpBody = &dump;
+}
+
 // Returns the coupling point in the truck's space.
 Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& start,
                    const PlayerRigOptions& options, const DrivingHud& hud, PlayerRig& rig) {
@@ -144,6 +166,7 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   truck.AddComponent<CameraImpactRelay>();
   truck.AddComponent<ImpactRumble>();
   AddCockpit(world, palette, style, model, rig);
+  if (GameObject* dumpBody = spawned.Part("dumpBody")) AddDumpBody(world, hud, *dumpBody, rig);
   TruckSounds& sounds = truck.AddComponent<TruckSounds>();
   sounds.vehicle = Ref<VehicleController>(rig.controller);
   sounds.engineSource =
@@ -203,6 +226,19 @@ TruckCam& SpawnCameraRig(World& world, const art::Pose& start, PlayerRig& rig) {
   return truckCam;
 }
 
+// The key button turns the engine on and off; its ring is the ignition indicator.
+void WireIgnition(const DrivingHud& hud, PlayerRig& rig) {
+  GameObject& key = hud.ignitionButton->gameObject();
+  StartAnim& lamp = key.AddComponent<StartAnim>();
+  lamp.anim = Ref<ui::Image>(hud.ignitionFill);
+  lamp.speed = kCrankPercentPerSecond;
+  IgnitionSwitch& ignition = key.AddComponent<IgnitionSwitch>();
+  ignition.indicator = Ref<StartAnim>(&lamp);
+  ignition.vehicle = Ref<VehicleController>(rig.controller);
+  hud.ignitionButton->onClick.AddPersistent(ignition, "Press");
+  rig.ignition = &ignition;
+}
+
 void WireHud(World& world, const DrivingHud& hud, PlayerRig& rig) {
   CameraViewSwitch& views = hud.cameraButton->gameObject().AddComponent<CameraViewSwitch>();
   views.truckCam = Ref<TruckCam>(rig.camera);
@@ -241,6 +277,7 @@ PlayerRig SpawnPlayerRig(World& world, MaterialPalette& palette, const DrivingHu
   WireDrivingInput(world, hud, rig);
   rig.camera = &SpawnCameraRig(world, start, rig);
   WireHud(world, hud, rig);
+  WireIgnition(hud, rig);
   return rig;
 }
 

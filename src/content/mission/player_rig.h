@@ -11,7 +11,9 @@ namespace hh {
 class CabSteeringWheel;
 class FuelModule;
 class GameObject;
+class DumpTruck;
 class GearController;
+class IgnitionSwitch;
 class MobileVehicleInputProvider;
 class Rigidbody;
 class TruckCam;
@@ -45,7 +47,9 @@ struct PlayerRig {
   Rigidbody* truckBody = nullptr;
   MobileVehicleInputProvider* input = nullptr;
   GearController* gear = nullptr;
-  TruckCam* camera = nullptr;  // on "CameraRig"; its camera is tagged "MainCamera"
+  DumpTruck* dumpBody = nullptr;  // on the truck when it has a dump body ("Canvas/ControlPanel/DumpPanel")
+  IgnitionSwitch* ignition = nullptr;  // on "Canvas/ControlPanel/Ignition", with its StartAnim
+  TruckCam* camera = nullptr;          // on "CameraRig"; its camera is tagged "MainCamera"
 };
 
 // The truck stands at start (its origin on the ground, facing the pose's +Z), the trailer coupled
