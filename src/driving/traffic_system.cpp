@@ -82,7 +82,8 @@ void TrafficSystem::LoadCars(int right_Hand) {
   world().FindObjectsOfType(all);
   for (RoadSegment* s : all)
     if (s->transform().childCount() == 0) world().Destroy(s->gameObject());
-  UpdateAllWayPoints();
+  // The lanes are rebuilt once, by DeffineDirection below, after the driving side set their widths:
+  // a pass here would be thrown away by that one.
   if (!player)
     if (GameObject* cam = world().FindWithTag("MainCamera")) player = Ref<Transform>(cam->transform());
   if (!player)

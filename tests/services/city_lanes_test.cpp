@@ -53,6 +53,32 @@ TEST_F(LaneGeometry, JoinedSegmentsLinkLaneToLaneAndDeadEndsTurnRound) {
   EXPECT_EQ(a.NextLane(1).side, 0);
 }
 
+struct JoinCase {
+  float x;
+  float z;    // where the first segment ends
+  float gap;  // to the second one's start
+};
+
+class LaneJoins : public CityWorld, public ::testing::WithParamInterface<JoinCase> {};
+
+// A join is found wherever it lies, across the cells the lane ends are sorted into; a gap wider than
+// the opposite lane is bridged by the full pass, and the nearer start wins over the farther.
+TEST_P(LaneJoins, TheNearestStartWithinReachIsLinked) {
+  const JoinCase c = GetParam();
+  RoadSegment& a = Road("A", {c.z - 30, c.z}, c.x);
+  RoadSegment& b = Road("B", {c.z + c.gap, c.z + c.gap + 30}, c.x);
+  RoadSegment& far = Road("Far", {c.z + c.gap + 0.5f, c.z + c.gap + 30}, c.x);
+  Link({&a, &far, &b});
+  EXPECT_EQ(a.NextLane(0).segment.get(), &b);
+  EXPECT_EQ(a.NextLane(0).side, 0);
+  EXPECT_EQ(b.NextLane(1).segment.get(), &a);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LaneJoins,
+                         ::testing::Values(JoinCase{0, 0, 0}, JoinCase{0, 0, 3}, JoinCase{-10, 9.99f, 0.2f},
+                                           JoinCase{-0.01f, -10, 3}, JoinCase{5000, -1234.5f, 1},
+                                           JoinCase{-7777.7f, 8888.8f, 3}));
+
 TEST_F(LaneGeometry, SwitcherShowsTheSetOfTheDrivingSide) {
   GameObject& o = world.CreateObject("Lights");
   TrafficLightSwitcher& s = o.AddComponent<TrafficLightSwitcher>();

@@ -65,22 +65,25 @@ Quaternion RoadSegment::HeadingAt(int side, int node) const {
 }
 
 void RoadSegment::LinkLanes(bool nearOnly) {
-  const WpData* table = wpData.get();
+  WpData* table = wpData.get();
   if (!table || waypointCount() < 2) return;
   const float reach = std::abs(laneWidth) * (nearOnly ? 0.5f : 2.5f);
   for (int side = 0; side < 2; ++side) {
     if (!nearOnly && next_[side].segment) continue;
     const Vector3 end = NodePosition(side, waypointCount() - 1);
     float best = reach;
+    size_t bestEntry = 0;
     LaneLink found;
-    for (size_t j = 0; j < table->size(); ++j) {
+    // Of equally near lanes the one entered last in the table wins, whatever order the cells come in.
+    table->ForEachStartNear(end, reach, [&](size_t j) {
       RoadSegment* other = table->tsParent[j].get();
-      if (!table->tsActive[j] || !other || other->blocked) continue;
+      if (!other || other->blocked) return;
       const float d = Vector3::Distance(table->tf01[j], end);
-      if (d > best) continue;
+      if (d > best || (d == best && found.segment && j < bestEntry)) return;
       best = d;
+      bestEntry = j;
       found = {Ref<RoadSegment>(other), table->tsSide[j]};
-    }
+    });
     if (found.segment || nearOnly) next_[side] = found;
   }
 }
