@@ -22,7 +22,7 @@ void GetFreeCash::Update() {
 void GetFreeCash::GetButton() {
   iswached = false;
   SetShown(getfreecashPanel, false);
-  prefkeys::Write(prefs(), prefkeys::kGameScore, prefkeys::Read(prefs(), prefkeys::kGameScore) + odulsayı);
+  prefkeys::Add(prefs(), prefkeys::kGameScore, odulsayı);
 }
 
 void GetFreeCash::OpenPanel() {

@@ -28,7 +28,7 @@ void GetSocialFree::Openurl(int num) {
 void GetSocialFree::cagır() {
   const std::string key = prefkeys::RewardPaidKey(sayı);
   if (prefs().GetInt(key, 0) == 0) {
-    prefkeys::Write(prefs(), prefkeys::kGameScore, prefkeys::Read(prefs(), prefkeys::kGameScore) + kBonus);
+    prefkeys::Add(prefs(), prefkeys::kGameScore, kBonus);
     prefs().SetInt(key, 1);
   }
   log().Info("ALINDI" + std::to_string(prefs().GetInt(key, 0)));

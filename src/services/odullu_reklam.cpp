@@ -69,8 +69,7 @@ void Pay(World& world, odulluReklam::RewaerdType ty, int money) {
     prefkeys::Write(world.prefs(), prefkeys::kSavedFuel, prefkeys::kFullTankLitres);
     FillRunningTank(world);
   } else if (ty == odulluReklam::RewaerdType::freeMoney) {
-    prefkeys::Write(world.prefs(), prefkeys::kGameScore,
-                    prefkeys::Read(world.prefs(), prefkeys::kGameScore) + money);
+    prefkeys::Add(world.prefs(), prefkeys::kGameScore, money);
     world.log.Info("FREE MONEY");
   }
 }

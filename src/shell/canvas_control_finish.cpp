@@ -1,5 +1,6 @@
 // The end of a mission: the park button's action.
 #include "platform/core/game_object.h"
+#include "platform/core/saturate.h"
 #include "shell/canvas_control.h"
 #include "shell/clsoe_stop_audio.h"
 #include "shell/finish_canvas.h"
@@ -19,7 +20,7 @@ void CanvasControl::FillFinishValues() {
   // Replaying an earlier mission never lowers the unlocked index.
   const int mission = prefkeys::Read(prefs(), prefkeys::kSelectedMission);
   if (prefkeys::Read(prefs(), prefkeys::kCurrentLevelUnlocked) <= mission)
-    prefkeys::Write(prefs(), prefkeys::kCurrentLevelUnlocked, mission + 1);
+    prefkeys::Write(prefs(), prefkeys::kCurrentLevelUnlocked, SaturatingAdd(mission, 1));
 }
 
 }  // namespace hh

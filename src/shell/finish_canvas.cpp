@@ -82,7 +82,7 @@ void FınıshCanvas::Pay() {
   // The pay counts up from nothing when its row has slid in.
   if (ui::Text* t = moneyText.get())
     if (auto* count = t->GetComponent<Ubo_CountAnimation>()) count->GetNumber();
-  prefkeys::Write(prefs(), prefkeys::kGameScore, prefkeys::Read(prefs(), prefkeys::kGameScore) + price);
+  prefkeys::Add(prefs(), prefkeys::kGameScore, price);
 }
 
 // The level list numbers its entries from 1. A stored 0 means the mission has no best time yet.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/format.h"
 
@@ -19,8 +20,13 @@ bool FollowSlider(ui::Slider& slider, float firstFuel, ui::Text* litres, ui::Tex
   return true;
 }
 
+// The litres come from the store, so the price is clamped before it becomes an int (a huge or NaN fuel
+// value must not wrap round into a negative or random price).
 int Cost(float target, float firstFuel) {
-  return std::max(0, int(std::floor((target - firstFuel) * float(kPricePerLitre))));
+  const float price = std::floor((target - firstFuel) * float(kPricePerLitre));
+  if (!(price > 0)) return 0;
+  constexpr float kBeyondInt = 2147483648.0f;  // 2^31, the first float past the int range
+  return price >= kBeyondInt ? std::numeric_limits<int>::max() : int(price);
 }
 
 }  // namespace hh::fuel

@@ -111,7 +111,8 @@ void MainMenu::ShowTruckTexts() {
     SetSlider(menuGUI.VehicleNitro, truck->vehiclePower.nitro / 100.0f);
   }
   char digits[16];
-  std::snprintf(digits, sizeof digits, "%d", int(prefkeys::Read(prefs(), prefkeys::kGameScore)));
+  // A save damaged by an older overflow may hold a negative sum; the balance shown never goes below 0.
+  std::snprintf(digits, sizeof digits, "%d", std::max(0, int(prefkeys::Read(prefs(), prefkeys::kGameScore))));
   SetText(menuGUI.GameScore, digits);
   if (!truck) return;
   SetShown(menuGUI.customizeVehicle, truck->Bought);

@@ -9,6 +9,7 @@
 #include "platform/ads/ads_settings.h"
 #include "platform/core/math.h"
 #include "platform/core/prefs_store.h"
+#include "platform/core/saturate.h"
 
 namespace hh::prefkeys {
 
@@ -42,6 +43,10 @@ inline void Write(PrefsStore& store, FloatKey key, float value) {
 }
 inline void Write(PrefsStore& store, StringKey key, std::string_view value) {
   store.SetString(key.name, value);
+}
+// Read-modify-write of a stored count (money, a counter) that saturates at the int limits.
+inline void Add(PrefsStore& store, IntKey key, int32_t amount) {
+  Write(store, key, SaturatingAdd(Read(store, key), amount));
 }
 
 // --- Game shell and progression -------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/prefs_store.h"
+#include "platform/core/saturate.h"
 #include "shell/pref_keys.h"
 
 namespace hh {
@@ -33,7 +34,7 @@ bool Fits(const std::vector<T>& values, int i) {
 }  // namespace
 
 bool SetMission::IsLocked() const {
-  return index > prefkeys::Read(prefs(), prefkeys::kCurrentLevelUnlocked) + kLockMargin;
+  return index > SaturatingAdd(prefkeys::Read(prefs(), prefkeys::kCurrentLevelUnlocked), kLockMargin);
 }
 
 void SetMission::Start() {
