@@ -1,6 +1,9 @@
 #pragma once
 // Engine log: information, warning and error lines. Printed to standard output as
 // "[info] ...", "[warning] ...", "[error] ..." and kept in memory while capture is on (tests).
+// Texts often carry keys and names from the saved state or the data files, so every printed entry is
+// escaped to one printable line: control characters, bytes that are not UTF-8 and the backslash itself
+// are written as C escapes ("\n", "\x1b", "\\"). Captured entries keep the text unescaped.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +33,8 @@ class Log {
   int Count(LogLevel level) const;
 
   static std::string_view LevelName(LogLevel level);
+  // The text as the log writes it.
+  static std::string Escape(std::string_view text);
 
  private:
   bool echo_ = true;
