@@ -12,7 +12,11 @@ namespace hh::content::menu {
 
 void BuildTopBar(MenuBuild& b) {
   World& w = b.world;
-  Transform& bar = Box(w, *b.canvas, "TopBar", {{0, 500}, {1920, 80}}, Color(0, 0, 0, 0.55f)).transform();
+  ui::Image& strip = Box(w, *b.canvas, "TopBar", {{0, -40}, {1920, 80}}, Color(0, 0, 0, 0.55f));
+  // Along the whole top edge, however wide or tall the screen.
+  strip.rectTransform()->SetAnchors({0, 1}, {1, 1});
+  strip.rectTransform()->SetSizeDelta({0, 80});
+  Transform& bar = strip.transform();
 
   Transform& money = Element(w, bar, "Money", {{-640, 0}, {420, 64}}).transform();
   CoinIcon(w, money, "CoinIcon", {{-170, 0}, {56, 56}});

@@ -39,7 +39,9 @@ void BuildFade(MenuBuild& b) {
 void BuildLoadingBar(MenuBuild& b) {
   World& w = b.world;
   Loading& loading = b.canvas->gameObject().AddComponent<Loading>();
-  ui::Image& strip = Box(w, *b.canvas, "LoadingPanel", {{0, -500}, {1920, 80}}, Color(0, 0, 0, 0.7f));
+  ui::Image& strip = Box(w, *b.canvas, "LoadingPanel", {{0, 40}, {1920, 80}}, Color(0, 0, 0, 0.7f));
+  strip.rectTransform()->SetAnchors({0, 0}, {1, 0});  // along the whole bottom edge
+  strip.rectTransform()->SetSizeDelta({0, 80});
   Label(w, strip.transform(), "Label", "Preparing the garage", {{-600, 0}, {500, 60}}, style::kSmallSize,
         ui::TextAnchor::MiddleLeft, style::kDim);
   ui::Image& bar = Box(w, strip.transform(), "Bar", {{200, 0}, {1000, 20}}, style::kAccent);

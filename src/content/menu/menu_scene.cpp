@@ -87,6 +87,8 @@ void BuildMenuScene(World& world) {
   menu::BuildTurntable(b);
   menu::BuildGarageRoom(b);
   ui::Canvas& canvas = ui::CreateCanvas(world, "Canvas");
+  // The whole 1920 x 1080 layout stays on screens of any shape; the bars keep to the edges.
+  canvas.screenMatchMode = ui::ScreenMatchMode::Expand;
   b.canvas = &canvas.transform();
   menu::BuildTopBar(b);
   b.panels = &ui::CreateUiObject(world, "Panels", b.canvas).transform();

@@ -48,7 +48,7 @@ void BuildControls(MenuBuild& b, Transform& p) {
 GameObject& BuildQualityCheck(World& w, Transform& button) {
   Transform& check = Element(w, button, "Check", {{0, 0}, {160, 90}}).transform();
   Box(w, check, "Underline", {{0, -38}, {132, 8}}, style::kAccent);
-  ui::Image& badge = Box(w, check, "Badge", {{72, 38}, {40, 40}}, style::kAccent);
+  ui::Image& badge = Box(w, check, "Badge", {{60, 38}, {40, 40}}, style::kAccent);
   badge.sprite = "Circle";
   Box(w, badge.transform(), "Tick", {{0, 0}, {28, 28}}, style::kText).sprite = "Checkmark";
   check.gameObject().SetActive(false);

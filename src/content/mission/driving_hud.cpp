@@ -7,6 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/key_bindings.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_items.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/mobile_input_button.h"
@@ -116,9 +117,10 @@ void BuildSteering(World& world, Transform& panel, DrivingHud& hud) {
 }
 
 void BuildGearLever(World& world, Transform& panel, DrivingHud& hud) {
-  ui::RectTransform& lever = Element(world, panel, "GearLever", {1, 0}, {-480, 220}, {110, 330});
+  ui::RectTransform& lever = Element(world, panel, "GearLever", {1, 0}, {-570, 220}, {110, 330});
   Paint(lever, kPanel);
-  ui::RectTransform& handle = Element(world, lever.transform(), "Handle", {0.5f, 0.5f}, {0, 0}, {150, 80});
+  // The slider stretches the handle across the lever; it stands out a little either side.
+  ui::RectTransform& handle = Element(world, lever.transform(), "Handle", {0.5f, 0.5f}, {0, 0}, {30, 70});
   Paint(handle, kAccent).raycastTarget = false;
   ui::Slider& slider = lever.gameObject().AddComponent<ui::Slider>();
   slider.direction = ui::SliderDirection::BottomToTop;
@@ -136,7 +138,8 @@ void BuildGearLever(World& world, Transform& panel, DrivingHud& hud) {
   ui::KeySlider& keys = lever.gameObject().AddComponent<ui::KeySlider>();
   keys.upKeys = kGearUpKeys;
   keys.downKeys = kGearDownKeys;
-  KeyCap(world, lever.transform(), "Q / E", {0.5f, 1}, {0, 32});
+  // Above the handle's top notch, which stands half its height over the lever.
+  KeyCap(world, lever.transform(), "Q / E", {0.5f, 1}, {0, 62});
   hud.gearLever = &slider;
 }
 
@@ -201,24 +204,29 @@ void KeyCap(World& world, Transform& parent, std::string text, Vector2 anchor, V
   const float width = 22.0f + 16.0f * float(text.size());
   ui::RectTransform& r = Element(world, parent, "KeyCap", anchor, offset, {width, 38});
   Paint(r, kCap).raycastTarget = false;
+  r.gameObject().AddComponent<ui::Badge>();
   Label(world, r.transform(), "Label", std::move(text), 24).color = kCapText;
 }
 
 DrivingHud BuildDrivingHud(World& world) {
   DrivingHud hud;
   hud.canvas = &ui::CreateCanvas(world, "Canvas");
+  // The whole 1920 x 1080 layout stays on screens of any shape; a wider or taller one adds room
+  // between the corners.
+  hud.canvas->screenMatchMode = ui::ScreenMatchMode::Expand;
   Transform& canvas = hud.canvas->transform();
   ui::RectTransform& panel = Stretched(world, canvas, "ControlPanel");
   hud.controlPanel = &panel.gameObject();
   Transform& p = panel.transform();
   BuildSteering(world, p, hud);
-  hud.pedal = &HoldButton(world, p, "Pedal", "GAS", {1, 0}, {-170, 200}, {220, 300}, kPedal, kPedalKeys);
+  // Bottom right, from the edge inwards: pedal (horn above it), handbrake, gear lever, each clear of
+  // the next so a thumb finds one without touching another.
+  hud.pedal = &HoldButton(world, p, "Pedal", "GAS", {1, 0}, {-160, 190}, {200, 280}, kPedal, kPedalKeys);
   CornerCap(world, *hud.pedal->GetComponent<ui::RectTransform>(), "W");
-  hud.handbrake = &HoldButton(world, p, "Handbrake", "P", {1, 0}, {-330, 110}, {130, 130}, kBrake,
+  hud.handbrake = &HoldButton(world, p, "Handbrake", "P", {1, 0}, {-370, 100}, {130, 130}, kBrake,
                               kHandbrakeKeys, "Circle");
-  // Below the handbrake: the gear lever's handle swings past above it.
-  KeyCap(world, hud.handbrake->transform(), "SPACE", {0.5f, 0}, {0, -22});
-  hud.horn = &HoldButton(world, p, "Horn", "HORN", {1, 0}, {-170, 450}, {180, 110}, kKey, kHornKeys);
+  KeyCap(world, hud.handbrake->transform(), "SPACE", {0.5f, 1}, {0, 26});
+  hud.horn = &HoldButton(world, p, "Horn", "HORN", {1, 0}, {-160, 420}, {180, 100}, kKey, kHornKeys);
   CornerCap(world, *hud.horn->GetComponent<ui::RectTransform>(), "H");
   BuildGearLever(world, p, hud);
   BuildIgnition(world, p, hud);

@@ -39,11 +39,12 @@ ui::RectTransform& AnchoredAt(ui::RectTransform& r, Vector2 anchor) {
   return r;
 }
 
-// Two upright bars on a dark key: the pause sign.
+// Two upright bars on a dark key: the pause sign, in the top right row left of the gear and speed, so
+// the top centre stays free for the banner.
 GameObject& BuildPauseButton(World& world, Transform& controlPanel) {
-  ui::Button& button = M::MakeButton(world, controlPanel, "PauseButton", "", {{0, -70}, {120, 90}},
+  ui::Button& button = M::MakeButton(world, controlPanel, "PauseButton", "", {{-560, -70}, {120, 90}},
                                      Color{0.08f, 0.09f, 0.1f, 0.55f});
-  ui::RectTransform& r = AnchoredAt(*button.GetComponent<ui::RectTransform>(), {0.5f, 1});
+  ui::RectTransform& r = AnchoredAt(*button.GetComponent<ui::RectTransform>(), {1, 1});
   for (float x : {-16.0f, 16.0f}) M::Box(world, r.transform(), "Bar", {{x, 0}, {16, 50}}, S::kText);
   KeyCap(world, r.transform(), "ESC", {0.5f, 0.5f}, {0, -70});
   button.gameObject().AddComponent<ui::KeyButton>().keys = kPauseKeys;
@@ -97,7 +98,8 @@ GameObject& BuildParkButton(World& world, Transform& canvas) {
 
 // Shown by the fuel station's zone while the truck stands in it.
 GameObject& BuildFuelButton(World& world, Transform& controlPanel) {
-  ui::Button& button = M::MakeButton(world, controlPanel, "FuelButton", "", {{170, 130}, {230, 110}});
+  // Left, between the minimap above and the steering below.
+  ui::Button& button = M::MakeButton(world, controlPanel, "FuelButton", "", {{170, 20}, {230, 110}});
   AnchoredAt(*button.GetComponent<ui::RectTransform>(), {0, 0.5f});
   M::FuelCanIcon(world, button.transform(), "Icon", {{-60, 0}, {60, 60}});
   M::Label(world, button.transform(), "Label", "FUEL", {{35, 0}, {130, 80}}, S::kBodySize).fontStyle =

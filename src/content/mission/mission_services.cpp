@@ -36,13 +36,13 @@ constexpr const char* kLeaveButtons[] = {"StopPanel/Card/Restart", "StopPanel/Ca
                                          "GameOverPanel/Card/Restart", "GameOverPanel/Card/MainMenu",
                                          "FinishPanel/Card/Continue"};
 
-// Right of the fuel gauge, clear of the minimap below it.
+// Top right under the camera button, clear of the banner at the top centre and the minimap.
 GameObject& BuildFreeFuelButton(World& w, Transform& canvas, AdsManager& ads) {
   GameObject* gauges = w.FindByPath(w.PathOf(canvas.gameObject()) + "/Gauges");
   Transform& parent = gauges ? gauges->transform() : canvas;
-  ui::Button& button = M::MakeButton(w, parent, "FreeFuel", "", {{690, -70}, {380, 84}}, S::kAccent);
+  ui::Button& button = M::MakeButton(w, parent, "FreeFuel", "", {{-210, -330}, {380, 84}}, S::kAccent);
   ui::RectTransform& r = *button.GetComponent<ui::RectTransform>();
-  r.SetAnchors({0, 1}, {0, 1});
+  r.SetAnchors({1, 1}, {1, 1});
   M::FuelCanIcon(w, button.transform(), "Icon", {{-150, 0}, {56, 56}});
   M::Label(w, button.transform(), "Label", "FREE FUEL: WATCH AD", {{30, 0}, {310, 80}}, S::kSmallSize)
       .fontStyle = ui::FontStyle::Bold;
@@ -53,8 +53,9 @@ GameObject& BuildFreeFuelButton(World& w, Transform& canvas, AdsManager& ads) {
 }  // namespace
 
 void BuildMissionServices(World& world, const DrivingHud& hud) {
-  // The banner sits at the bottom, between the steering wheel and the pedals.
-  AdsManager& manager = menu::BuildAdManagers(world, ads::AdPosition::Bottom);
+  // The banner sits at the top centre: at the bottom it would hide the truck and trailer of the chase
+  // view.
+  AdsManager& manager = menu::BuildAdManagers(world, ads::AdPosition::Top);
   manager.gameObject().AddComponent<ScrenShotCapture>();
   GameObject& canvas = hud.canvas->gameObject();
   const std::string at = world.PathOf(canvas) + "/";

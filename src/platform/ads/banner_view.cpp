@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_items.h"
 #include "platform/ui/text.h"
 
 namespace hh::ads {
@@ -103,6 +104,7 @@ void BannerView::Place() {
   ui::Image& back = r.gameObject().AddComponent<ui::Image>();
   back.color = Color(0.95f, 0.95f, 0.85f, 1);
   back.raycastTarget = false;
+  r.gameObject().AddComponent<ui::Badge>();  // it must never cover a control
   ui::RectTransform& label = ui::CreateUiObject(world, "Label", &r.transform());
   label.StretchToParent();
   ui::Text& t = label.gameObject().AddComponent<ui::Text>();

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/ui/screen_items.h"
 
 namespace hh {
 
-class MobileInputButton : public Behaviour {
+class MobileInputButton : public Behaviour, public ui::ITouchControl {
   HH_CLASS(MobileInputButton, Behaviour)
 
  public:

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/core/behaviour.h"
+#include "platform/ui/screen_items.h"
 
 namespace hh {
 
 struct Touch;
 
-class SteeringWheel : public Behaviour {
+class SteeringWheel : public Behaviour, public ui::ITouchControl {
   HH_CLASS(SteeringWheel, Behaviour)
 
  public:
