@@ -106,6 +106,20 @@ TEST_F(SceneRenderTest, OrthographicCameraKeepsSizeWithDistance) {
   EXPECT_NEAR(far, near, 1);
 }
 
+// A wide overhead map: what lies far to the side but close in depth is still drawn.
+TEST_F(SceneRenderTest, OrthographicCameraDrawsToTheEdgesOfAWideView) {
+  Camera& c = AddCamera({0, 10, 0}, {0, 0, 0.001f});
+  c.orthographic = true;
+  c.orthographicSize = 200;
+  c.farClipPlane = 20;
+  c.clearFlags = CameraClearFlags::SolidColor;
+  c.backgroundColor = Color::black();
+  const Vector3 side{150, 0, 0};
+  AddMesh(MakeMesh(BoxMesh({20, 1, 20})), Colored(Color::white(), "Unlit"), side);
+  Frame();
+  EXPECT_GT(AtWorld(c, side).luma(), 200) << "150 m aside, 10 m below a camera that sees 20 m deep";
+}
+
 TEST_F(SceneRenderTest, FogTurnsDistantSurfacesToFogColour) {
   Camera& c = AddCamera({0, 0, -60}, {0, 0, 0});
   c.clearFlags = CameraClearFlags::SolidColor;

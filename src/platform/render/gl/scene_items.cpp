@@ -172,7 +172,9 @@ void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
   blended.clear();
   for (const SceneObject& o : objects_) {
     if (o.shadowsOnly || !(view.cullingMask & (1 << (o.layer & 31)))) continue;
-    const float distance = Vector3::Distance(view.position, o.centre);
+    // An orthographic view sees as far to the side as ahead: only the depth along it is limited.
+    const float distance = view.orthographic ? Vector3::Dot(o.centre - view.position, view.forward)
+                                             : Vector3::Distance(view.position, o.centre);
     if (distance - o.radius > std::min(view.drawDistance, o.maxDistance)) continue;
     // Less than a pixel across: not worth its vertices.
     if (!view.orthographic && o.radius * view.pixelHeight < distance * view.tanHalfFov) continue;
