@@ -18,6 +18,9 @@ class Finish : public Behaviour {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
+  // The trailer stands in the zone (the park button is up).
+  bool HoldsTrailer() const { return !trailers_.empty(); }
+
  private:
   // A trailer parked in the zone at the start reports itself before the first run.
   CanvasControl* Control();

@@ -8,6 +8,7 @@ namespace hh {
 HH_BIND(LogAttechmentNextMisInfo) {
   b.field("passInfo", &LogAttechmentNextMisInfo::passInfo);
   b.field("openNextLoc", &LogAttechmentNextMisInfo::openNextLoc);
+  b.field("blMinimap", &LogAttechmentNextMisInfo::blMinimap);
   b.field("isDOne", &LogAttechmentNextMisInfo::isDOne);
   b.field("count", &LogAttechmentNextMisInfo::count);
   b.method("ChangeInfo", &LogAttechmentNextMisInfo::ChangeInfo);
@@ -30,9 +31,11 @@ void LogAttechmentNextMisInfo::ReduceCount() {
 
 void LogAttechmentNextMisInfo::setınfo() {
   if (isDOne) return;
-  // The minimap would re-read its markers here; this build has no minimap.
   if (PassInfo* info = passInfo.get()) info->NextMission(kLoadedText);
   if (OpenNextLocation* markers = openNextLoc.get()) markers->SetNextPOsition();
+  // After the markers have moved: the map draws the items active when it reads them, and read first
+  // it would still show the loading place and never the delivery place.
+  if (MinimapView* map = blMinimap.get()) map->UpdateItems();
   isDOne = true;
   log().Info(std::string("LOGG NEXT MISSION INFOXXXXXXXXXXXXXXXXXXXXXXXXXXXXX") +
              (isDOne ? "True" : "False"));

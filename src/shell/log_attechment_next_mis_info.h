@@ -3,6 +3,7 @@
 // guidance and moves the markers to the delivery place, once per run.
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
+#include "platform/minimap/minimap_view.h"
 #include "shell/open_next_location.h"
 #include "shell/pass_info.h"
 
@@ -17,8 +18,9 @@ class LogAttechmentNextMisInfo : public Behaviour {
 
   Ref<PassInfo> passInfo;
   Ref<OpenNextLocation> openNextLoc;
-  bool isDOne = false;  // the guidance has advanced
-  int count = 0;        // logs in the zone
+  Ref<MinimapView> blMinimap;  // redrawn with the markers of the delivery place
+  bool isDOne = false;         // the guidance has advanced
+  int count = 0;               // logs in the zone
 
   void ChangeInfo();
   void ReduceCount();

@@ -10,12 +10,16 @@ HH_BIND(OpenNextLocation) {
   b.method("SetNextPOsition", &OpenNextLocation::SetNextPOsition);
 }
 
-namespace {}  // namespace
-
-const NextPosition* OpenNextLocation::Current() {
+const NextPosition* OpenNextLocation::CurrentEntry() const {
   const int mission = prefkeys::Read(prefs(), prefkeys::kSelectedMission);
   if (mission >= 0 && mission < int(nextPosition.size())) return &nextPosition[size_t(mission)];
-  log().Error("OpenNextLocation: no markers for mission " + std::to_string(mission));
+  return nullptr;
+}
+
+const NextPosition* OpenNextLocation::Current() {
+  if (const NextPosition* e = CurrentEntry()) return e;
+  log().Error("OpenNextLocation: no markers for mission " +
+              std::to_string(prefkeys::Read(prefs(), prefkeys::kSelectedMission)));
   return nullptr;
 }
 

@@ -32,6 +32,10 @@ class OpenNextLocation : public Behaviour {
   void Start() override;
   void SetNextPOsition();
 
+  // The chosen mission's entry, or null when the list has none for it (quietly: for readers that
+  // look every frame).
+  const NextPosition* CurrentEntry() const;
+
  private:
   // The chosen mission's entry; null (and logged) when the list has none for it.
   const NextPosition* Current();

@@ -9,6 +9,7 @@
 #include "content/art/mesh_builder.h"
 #include "content/mission/mission_layout.h"
 #include "platform/core/world.h"
+#include "platform/minimap/minimap_view.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -21,6 +22,8 @@ namespace hh::content {
 HH_BIND(MinimapArrow) {
   b.field("target", &MinimapArrow::target);
   b.field("mapPlane", &MinimapArrow::mapPlane);
+  b.field("mapCamera", &MinimapArrow::mapCamera);
+  b.field("sizeAtZoom", &MinimapArrow::sizeAtZoom);
 }
 
 void MinimapArrow::LateUpdate() {
@@ -30,6 +33,10 @@ void MinimapArrow::LateUpdate() {
   const Vector3 p = t->position();
   transform().SetPosition({p.x, plane->position().y + kLift, p.z});
   transform().SetEulerAngles({0, t->eulerAngles().y, 0});
+  if (const Camera* c = mapCamera.get(); c && sizeAtZoom > 0) {
+    const float scale = c->orthographicSize / sizeAtZoom;
+    transform().SetLocalScale({scale, 1, scale});
+  }
 }
 
 namespace {
@@ -40,8 +47,11 @@ constexpr float kMapDepth = -400;      // far under the terrain, out of every ot
 constexpr float kMapSize = 520;        // metres of the basin the map covers
 constexpr int kMapPixels = 512;        // about a metre per pixel
 constexpr float kMapRoadWidth = 12;    // a little wider than the road, to read at this size
-constexpr float kViewHalfHeight = 75;  // metres shown above and below the truck
+constexpr float kViewHalfHeight = 75;  // metres shown above and below the truck until the items fit the zoom
 constexpr float kMarkerRadius = 7;
+constexpr float kLeastZoom = 60;  // the closest the fitted zoom goes
+// The most the fitted zoom shows: about the map's half, beyond which places are pinned to the edge.
+constexpr float kMostZoom = 260;
 
 // The square under the fuel gauge, in viewport units of a 1920 x 1080 layout (y from the bottom).
 constexpr Rect kViewport{50.0f / 1920, 1 - 410.0f / 1080, 300.0f / 1920, 300.0f / 1080};
@@ -50,8 +60,6 @@ constexpr Color kGrass{0.27f, 0.45f, 0.22f, 1};
 constexpr Color kHills{0.2f, 0.34f, 0.18f, 1};
 constexpr Color kRoad{0.86f, 0.86f, 0.8f, 1};
 constexpr Color kPad{0.55f, 0.55f, 0.53f, 1};
-constexpr Color kLoading{1.0f, 0.8f, 0.1f, 1};
-constexpr Color kDelivery{0.9f, 0.25f, 0.2f, 1};
 constexpr Color kFuel{0.2f, 0.55f, 1.0f, 1};
 constexpr Color kArrow{1.0f, 0.55f, 0.05f, 1};
 constexpr Color kBackground{0.1f, 0.12f, 0.1f, 1};
@@ -71,9 +79,8 @@ bool Near(float x, float z, Vector3 at, float radius) {
   return std::hypot(x - at.x, z - at.z) <= radius;
 }
 
+// The mission's places are not painted in: each mission marks its own, as items of the map.
 Color MapColour(float x, float z) {
-  if (Near(x, z, L::kLoadingPlace, kMarkerRadius)) return kLoading;
-  if (Near(x, z, L::kDeliveryPlace, kMarkerRadius)) return kDelivery;
   if (Near(x, z, L::kFuelStation, kMarkerRadius)) return kFuel;
   if (LoopDistance(x, z) <= kMapRoadWidth * 0.5f) return kRoad;
   if (OnPad(x, z, L::kSawmillYard) || OnPad(x, z, L::kWarehouseYard)) return kPad;
@@ -149,7 +156,7 @@ void HideFromOtherCameras(World& world, const Camera& mine) {
 
 }  // namespace
 
-void BuildMissionMinimap(World& world) {
+MinimapView& BuildMissionMinimap(World& world) {
   GameObject& root = world.CreateObject("Minimap");
   GameObject& plane =
       Drawn(world, "MapPlane", root.transform(), PlaneMesh(), Unlit(Color::white(), MapTexture()));
@@ -163,11 +170,21 @@ void BuildMissionMinimap(World& world) {
 
   GameObject* truck = world.FindWithTag("Vehicle");
   AIControl::statics(world).CurrentVehicle = Ref<GameObject>(truck);
-  if (!truck) return;
+  MinimapView& items = world.CreateObject("Items", &root.transform()).AddComponent<MinimapView>();
+  items.mapCamera = Ref<Camera>(&camera);
+  items.centre = Ref<Transform>(truck ? &truck->transform() : nullptr);
+  items.planeHeight = kMapDepth;
+  items.layer = kMinimapLayer;
+  items.minZoom = kLeastZoom;
+  items.maxZoom = kMostZoom;
+  if (!truck) return items;
   GameObject& arrow = Drawn(world, "TruckArrow", root.transform(), ArrowMesh(), Unlit(kArrow));
   MinimapArrow& marker = arrow.AddComponent<MinimapArrow>();
   marker.target = Ref<Transform>(&truck->transform());
   marker.mapPlane = Ref<Transform>(&plane.transform());
+  marker.mapCamera = Ref<Camera>(&camera);
+  marker.sizeAtZoom = kViewHalfHeight;
+  return items;
 }
 
 }  // namespace hh::content

@@ -1,6 +1,7 @@
 #include "content/mission/mission_scene.h"
 
 #include "content/mission/driving_hud.h"
+#include "content/mission/mission_guidance.h"
 #include "content/mission/mission_layout.h"
 #include "content/mission/mission_machines.h"
 #include "content/mission/mission_minimap.h"
@@ -64,7 +65,8 @@ void BuildMission(World& world) {
   BuildMissionRoute(world, palette, town, hud);
   BuildMissionTraffic(world, palette);
   BuildMissionMachines(world, palette, hud);
-  BuildMissionMinimap(world);
+  MinimapView& minimap = BuildMissionMinimap(world);
+  BuildMissionGuidance(world, hud, minimap);
 }
 
 }  // namespace hh::content
