@@ -85,7 +85,8 @@ class MainMenu : public Behaviour {
   void SettingActive(bool shown);
   void EraseSave();
   void ClickExitButton();
-  void ReklamGoster();
+  // The tuning garage's advertisement hook: nothing happens here; a placement may override it.
+  virtual void ReklamGoster();
 
   void StartGame(int level);
   void currentLevel(int entry);

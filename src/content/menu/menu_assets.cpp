@@ -9,20 +9,6 @@ namespace hh::content::menu {
 
 namespace {
 
-TruckMeshes MakeTruckMeshes(art::TruckStyle style) {
-  art::Model model = art::BuildTruck(style);
-  TruckMeshes t;
-  t.style = style;
-  t.body = MakeMesh(std::move(model.body));
-  if (!model.wheel.vertices.empty()) t.wheel = MakeMesh(model.wheel);
-  if (!model.frontWheel.vertices.empty()) t.frontWheel = MakeMesh(model.frontWheel);
-  for (art::ModelPart& part : model.parts)
-    t.parts.push_back({part.name, model.RestPose(part.name), MakeMesh(std::move(part.mesh))});
-  t.materialSlots = model.materialSlots;
-  t.attachments = model.attachments;
-  return t;
-}
-
 MeshPtr MakeTurntable() {
   art::MeshBuilder b;
   b.SetMaterial(0);
@@ -41,7 +27,7 @@ const MenuAssets& MenuAssetsOf(World& world) {
   if (cache.assets) return *cache.assets;
   auto a = std::make_unique<MenuAssets>();
   a->missions = std::make_shared<const InfoTextSO>(LoadMissionData(DefaultMissionDataPath(), world.log).info);
-  for (art::TruckStyle style : art::kTruckStyles) a->trucks.push_back(MakeTruckMeshes(style));
+  for (art::TruckStyle style : art::kTruckStyles) a->trucks.push_back({style, MakeTunedTruckMeshes(style)});
   a->turntable = MakeTurntable();
   a->room = MakeGarageRoomMesh();
   a->spotlight = MakeGarageSpotlightMesh();

@@ -8,6 +8,7 @@
 
 #include "content/art/model.h"
 #include "content/art/truck_models.h"
+#include "content/tuned_truck.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/mesh.h"
 #include "shell/mission_data.h"
@@ -20,17 +21,7 @@ namespace hh::content::menu {
 
 struct TruckMeshes {
   art::TruckStyle style;
-  MeshPtr body;
-  MeshPtr wheel;
-  MeshPtr frontWheel;  // null when the front axle takes the common wheel
-  struct Part {
-    std::string name;
-    art::Pose pose;  // at rest, in model space
-    MeshPtr mesh;
-  };
-  std::vector<Part> parts;
-  std::vector<std::string> materialSlots;
-  std::map<std::string, art::Attachment> attachments;
+  TunedTruckMeshes meshes;
 };
 
 struct MenuAssets {

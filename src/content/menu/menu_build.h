@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "cameras/switch_camera_position.h"
 #include "content/menu/menu_assets.h"
+#include "content/menu/menu_trucks.h"
 #include "content/menu/menu_widgets.h"
 #include "platform/core/class_info.h"
 #include "shell/main_menu.h"
@@ -24,10 +26,15 @@ struct MenuBuild {
   Transform* panels = nullptr;
   MainMenu draft;  // fields of the menu behaviour, copied onto the camera at the end
   std::vector<std::function<void(MainMenu&)>> wires;
+  std::vector<GarageTruck> garageTrucks;  // the turntable's trucks, in the menu's order
+  SwitchCameraPosition cameraDraft;       // the garage camera's viewpoints, added with the menu
+  std::vector<std::function<void(GameObject& camera)>> cameraWires;
 
   // The button calls the menu's operation when clicked.
   void OnClick(ui::Button& button, std::string operation, Arg arg = Arg::None());
   void Wire(std::function<void(MainMenu&)> wire) { wires.push_back(std::move(wire)); }
+  // Runs once the menu camera (garage camera, its screen effects) exists.
+  void WireCamera(std::function<void(GameObject& camera)> wire) { cameraWires.push_back(std::move(wire)); }
 };
 
 void BuildTopBar(MenuBuild& b);
@@ -41,5 +48,16 @@ void BuildLevelsPanel(MenuBuild& b);
 void BuildOverlays(MenuBuild& b);
 void BuildTurntable(MenuBuild& b);
 void BuildGarageRoom(MenuBuild& b);
+// Viewpoints of the garage camera: 0 home, 1..4 cycled by the VIEW button, then the close views of the
+// seven part categories, the paint shop's and the stance panel's.
+inline constexpr int kFirstCloseUp = 5;
+inline constexpr int kPaintView = kFirstCloseUp + 7;
+inline constexpr int kStanceView = kPaintView + 1;
+
+// The garage camera's viewpoints: home, the four the VIEW button cycles, and the close views.
+void BuildGarageViews(MenuBuild& b);
+void BuildTuningPanel(MenuBuild& b);
+void BuildPaintShop(MenuBuild& b);
+void BuildStancePanel(MenuBuild& b);
 
 }  // namespace hh::content::menu

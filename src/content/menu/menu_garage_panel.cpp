@@ -89,9 +89,11 @@ void BuildGaragePanel(MenuBuild& b) {
   ui::Button& buy = MakeButton(w, p, "Buy", "BUY", {{705, -180}, {400, 110}});
   b.OnClick(buy, "BuyVehicle");
   gui.buyNewVehicle = Ref<GameObject>(&buy.gameObject());
-  ui::Button& customize = MakeButton(w, p, "Customize", "PAINT", {{705, -180}, {400, 110}});
-  b.OnClick(customize, "CurrentPanel", Arg::Int(int(Panels::customizepanel)));
-  gui.customizeVehicle = Ref<GameObject>(&customize.gameObject());
+  // An owned truck's buttons: its wheel-ring and smoke colours, and the tuning panels' row below.
+  GameObject& customize = Element(w, p, "Customize", {{705, -215}, {440, 230}}).gameObject();
+  ui::Button& colours = MakeButton(w, customize.transform(), "Colours", "COLOURS", {{0, 55}, {400, 100}});
+  b.OnClick(colours, "CurrentPanel", Arg::Int(int(Panels::customizepanel)));
+  gui.customizeVehicle = Ref<GameObject>(&customize);
 
   ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
   b.OnClick(back, "CurrentPanel", Arg::Int(int(Panels::MainMenu)));

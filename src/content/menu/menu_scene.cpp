@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/screen_effect.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -60,8 +61,19 @@ void BuildMenuCamera(MenuBuild& b) {
   arrival.pending = b.assets.music;
   b.draft.menuMusic = Ref<AudioSource>(&music);
 
+  // Blur behind messages, bloom for the light strips: both start off.
+  ScreenEffect& blur = cameraObject.AddComponent<ScreenEffect>();
+  blur.kind = ScreenEffectKind::Blur;
+  blur.SetEnabled(false);
+  ScreenEffect& bloom = cameraObject.AddComponent<ScreenEffect>();
+  bloom.kind = ScreenEffectKind::Bloom;
+  bloom.SetEnabled(false);
+
   MainMenu& menu = cameraObject.AddComponent<MainMenu>(b.draft);
   for (auto& wire : b.wires) wire(menu);
+  SwitchCameraPosition& garageCamera = cameraObject.AddComponent<SwitchCameraPosition>(b.cameraDraft);
+  garageCamera.mainMenu = Ref<Behaviour>(&menu);
+  for (auto& wire : b.cameraWires) wire(cameraObject);
 }
 
 // Every button of the menu clicks through the sound manager, which follows the music setting.
@@ -82,10 +94,11 @@ void BuildClickSounds(World& world) {
 }  // namespace menu
 
 void BuildMenuScene(World& world) {
-  menu::MenuBuild b{world, menu::MenuAssetsOf(world), nullptr, nullptr, {}, {}};
+  menu::MenuBuild b{world, menu::MenuAssetsOf(world), nullptr, nullptr, {}, {}, {}, {}, {}};
   menu::BuildLight(world);
   menu::BuildTurntable(b);
   menu::BuildGarageRoom(b);
+  menu::BuildGarageViews(b);
   ui::Canvas& canvas = ui::CreateCanvas(world, "Canvas");
   // The whole 1920 x 1080 layout stays on screens of any shape; the bars keep to the edges.
   canvas.screenMatchMode = ui::ScreenMatchMode::Expand;
@@ -96,6 +109,9 @@ void BuildMenuScene(World& world) {
   menu::BuildMainPanel(b);
   menu::BuildGaragePanel(b);
   menu::BuildCustomizePanel(b);
+  menu::BuildTuningPanel(b);
+  menu::BuildPaintShop(b);
+  menu::BuildStancePanel(b);
   menu::BuildSettingsPanel(b);
   menu::BuildLevelsPanel(b);
   menu::BuildEnoughMoneyPanel(b);

@@ -18,6 +18,7 @@ class Light;
 class Projector;
 class ParticleSystem;
 class Terrain;
+class ScreenEffect;
 
 // Enabled components of one kind, in the order they were enabled.
 template <class T>
@@ -65,6 +66,7 @@ class RenderScene : public WorldSystem {
   Registry<Projector> projectors;
   Registry<ParticleSystem> particleSystems;
   Registry<Terrain> terrains;
+  Registry<ScreenEffect> screenEffects;  // enabled full-screen effects, drawn on their camera's view
 
   // Enabled cameras sorted by depth (stable), into out (cleared first).
   void CamerasByDepth(std::vector<Camera*>& out) const;
