@@ -10,6 +10,7 @@
 #include "content/menu/menu_trucks.h"
 #include "content/mission/cab_interior_rig.h"
 #include "content/mission/camera_view_switch.h"
+#include "content/mission/dressed_truck.h"
 #include "content/mission/drive_gauges.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/impact_rumble.h"
@@ -163,6 +164,10 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   rig.truckBody = &body;
   rig.fuel = &truck.AddComponent<FuelModule>();
   rig.controller = &truck.AddComponent<VehicleController>();
+  // The truck in use comes dressed as the garage left it: parts, paint and stance.
+  if (style == inUse.style)
+    DressTruck(world, palette, spawned, model,
+               {style, int(&inUse - menu::TruckCatalogue().data()), kTruckOrigin, !options.paint});
   truck.AddComponent<CameraImpactRelay>();
   truck.AddComponent<ImpactRumble>();
   AddCockpit(world, palette, style, model, rig);
