@@ -69,6 +69,7 @@ int RunWindow(const AppOptions& options) {
   wo.prefsPath = options.prefsPath;
   wo.seed = options.seed.value_or(uint64_t(std::time(nullptr)));
   World world(wo);
+  world.app.urls.mode = UrlOpener::Mode::Desktop;
   SdlInput& input = world.AddSystem<SdlInput>(world.log);
   world.AddSystem<AudioSystem>(OpenAlBackend::Create(world.log));
   SetUpGameWorld(world);

@@ -19,7 +19,7 @@ GetSocialFree::GetSocialFree()
 // Another number opens nothing, but the check still runs for the network opened last.
 void GetSocialFree::Openurl(int num) {
   if (num >= 0 && num < kNetworks) {
-    if (size_t(num) < url.size() && !url[num].empty()) world().app.OpenURL(url[num]);
+    if (size_t(num) < url.size()) world().app.OpenURL(url[num]);
     sayı = num;
   }
   Invoke("cagır", kPayDelay);

@@ -17,16 +17,16 @@ Networking::Networking()
 
 // A number past the list, or past the buttons, opens nothing.
 void Networking::Openurl(int num) {
-  if (num < 0 || num >= kButtons || size_t(num) >= url.size() || url[num].empty()) return;
+  if (num < 0 || num >= kButtons || size_t(num) >= url.size()) return;
   world().app.OpenURL(url[num]);
 }
 
 void Networking::Rate() {
-  world().app.OpenURL(std::string(services::settings::kRatePage));
+  world().app.OpenURL(services::settings::kRatePage);
 }
 
 void Networking::More() {
-  world().app.OpenURL(std::string(services::settings::kStudioPage));
+  world().app.OpenURL(services::settings::kStudioPage);
 }
 
 }  // namespace hh

@@ -29,7 +29,9 @@ inline constexpr std::array<std::string_view, 6> kStorePages = {
     "https://play.google.com/store/apps/details?id=com.heavyhaul.tractor",
     "https://play.google.com/store/apps/details?id=com.heavyhaul.crane",
     "https://play.google.com/store/apps/details?id=com.heavyhaul.offroad"};
-inline constexpr std::string_view kRatePage = "market://details?id=com.heavyhaul.truck";
+// Rating happens on the game's store page; the desktop opens only web addresses.
+inline constexpr std::string_view kRatePage =
+    "https://play.google.com/store/apps/details?id=com.heavyhaul.truck";
 inline constexpr std::string_view kStudioPage = "https://play.google.com/store/apps/dev?id=heavyhaulgames";
 
 }  // namespace hh::services::settings

@@ -8,10 +8,9 @@ HH_BIND(OpenURL) {
   b.method("OpenTab", &OpenURL::OpenTab);
 }
 
-// An empty address would open the browser on nothing: a button left without one does nothing.
+// The opener refuses (and reports) an empty or non-web address.
 void OpenURL::OpenTab(std::string address) {
-  if (address.empty()) return;
-  world().app.OpenURL(std::move(address));
+  world().app.OpenURL(address);
 }
 
 }  // namespace hh

@@ -4,7 +4,9 @@
 #include "platform/ui/button.h"
 #include "services/ads_manager.h"
 #include "services/get_free_cash.h"
+#include "services/service_settings.h"
 #include "shell/menu_fixture.h"
+#include "support/recording_opener.h"
 
 namespace hh::test {
 namespace {
@@ -57,16 +59,20 @@ TEST_F(MenuServicesTest, BannerComesUpAfterTheStartUpDelayAndSocialButtonsPayOnc
   Press("Canvas/Panels/Settings/Social/Instagram");
   Run(5.5);
   EXPECT_EQ(Money(), 500);
-  ASSERT_FALSE(world().app.openedUrls.empty());
-  EXPECT_NE(world().app.openedUrls.back().find("instagram"), std::string::npos);
+  EXPECT_TRUE(Logged(LogLevel::Info, "open https://www.instagram.com/"));
 }
 
+// In the window the buttons reach the desktop's opener.
 TEST_F(MenuServicesTest, RateAndMoreGamesOpenTheStore) {
+  RecordingOpener opener;
   Open();
+  world().app.urls.mode = UrlOpener::Mode::Desktop;
   Run(3);
   Press("Canvas/Panels/MainMenu/Offers/Rate");
   Press("Canvas/Panels/MainMenu/Offers/MoreGames");
-  EXPECT_EQ(world().app.openedUrls.size(), 2u);
+  world().app.urls.Reap(true);
+  EXPECT_EQ(opener.Addresses(), (std::vector<std::string>{std::string(services::settings::kRatePage),
+                                                          std::string(services::settings::kStudioPage)}));
 }
 
 }  // namespace

@@ -13,13 +13,22 @@
 #include "services/service_settings.h"
 #include "shell/canvas_control.h"
 #include "shell/pref_keys.h"
+#include "support/recording_opener.h"
 
 namespace hh::test {
 namespace {
 
 struct LinksTest : ::testing::Test {
   static constexpr double kFrame = 1.0 / 60;
+  RecordingOpener opener;
   World world{WorldOptions{.prefsPath = "", .seed = 1, .echoLog = false, .captureLog = true}};
+
+  LinksTest() { world.app.urls.mode = UrlOpener::Mode::Desktop; }
+  // What the desktop's opener was asked to open, once every run of it has ended.
+  std::vector<std::string> Opened() {
+    world.app.urls.Reap(true);
+    return opener.Addresses();
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world.Tick(kFrame);
@@ -58,8 +67,7 @@ TEST_F(LinksTest, SocialBonusIsPaidFiveSecondsLaterAndOnlyOnce) {
   GetSocialFree& social = world.CreateObject("Links").AddComponent<GetSocialFree>();
   Frames(1);
   social.Openurl(1);
-  ASSERT_EQ(world.app.openedUrls.size(), 1u);
-  EXPECT_EQ(world.app.openedUrls[0], services::settings::kSocialPages[1]);
+  EXPECT_EQ(Opened(), std::vector<std::string>{std::string(services::settings::kSocialPages[1])});
   Run(4.9);
   EXPECT_EQ(Money(), 0);
   Run(0.2);
@@ -95,7 +103,7 @@ TEST_F(LinksTest, UnknownNetworkOpensNothingButChecksTheLastOne) {
   social.Openurl(3);
   social.Openurl(7);
   social.Openurl(-1);
-  EXPECT_EQ(world.app.openedUrls.size(), 1u);
+  EXPECT_EQ(Opened(), std::vector<std::string>{std::string(services::settings::kSocialPages[3])});
   EXPECT_EQ(social.sayı, 3);
   Run(5.1);
   EXPECT_EQ(Money(), 500);
@@ -124,9 +132,10 @@ class StorePages : public LinksTest, public ::testing::WithParamInterface<StoreC
 TEST_P(StorePages, OpenOnlyPagesOfTheList) {
   Networking& links = world.CreateObject("Links").AddComponent<Networking>();
   links.Openurl(GetParam().num);
-  ASSERT_EQ(world.app.openedUrls.size(), GetParam().opens ? 1u : 0u);
+  const std::vector<std::string> opened = Opened();
+  ASSERT_EQ(opened.size(), GetParam().opens ? 1u : 0u);
   if (GetParam().opens) {
-    EXPECT_EQ(world.app.openedUrls[0], services::settings::kStorePages[GetParam().num]);
+    EXPECT_EQ(opened[0], services::settings::kStorePages[GetParam().num]);
   }
 }
 
@@ -139,15 +148,33 @@ TEST_F(LinksTest, LongerStoreListOpensUpToTheEighthButton) {
   links.url.assign(10, "https://example.org/game");
   links.Openurl(7);
   links.Openurl(8);
-  EXPECT_EQ(world.app.openedUrls.size(), 1u);
+  EXPECT_EQ(Opened().size(), 1u);
 }
 
 TEST_F(LinksTest, RateAndMoreOpenTheirPages) {
   Networking& links = world.CreateObject("Links").AddComponent<Networking>();
   links.Rate();
   links.More();
-  EXPECT_EQ(world.app.openedUrls, (std::vector<std::string>{std::string(services::settings::kRatePage),
-                                                            std::string(services::settings::kStudioPage)}));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{std::string(services::settings::kRatePage),
+                                                std::string(services::settings::kStudioPage)}));
+  EXPECT_EQ(world.log.Count(LogLevel::Error), 0);
+}
+
+// Every address the game carries is one the desktop opens: no refusal for any of them.
+TEST_F(LinksTest, EveryBuiltInAddressIsAWebAddress) {
+  for (std::string_view a : services::settings::kSocialPages) EXPECT_EQ(UrlRefusal(a), "") << a;
+  for (std::string_view a : services::settings::kStorePages) EXPECT_EQ(UrlRefusal(a), "") << a;
+  EXPECT_EQ(UrlRefusal(services::settings::kRatePage), "");
+  EXPECT_EQ(UrlRefusal(services::settings::kStudioPage), "");
+}
+
+TEST_F(LinksTest, AnEmptyOrForeignEntryIsRefusedAloud) {
+  Networking& links = world.CreateObject("Links").AddComponent<Networking>();
+  links.url = {"", "market://details?id=x"};
+  links.Openurl(0);
+  links.Openurl(1);
+  EXPECT_TRUE(Opened().empty());
+  EXPECT_EQ(world.log.Count(LogLevel::Error), 2);
 }
 
 TEST_F(LinksTest, ScreenshotsAreNumberedFromZero) {

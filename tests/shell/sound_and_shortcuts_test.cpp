@@ -9,6 +9,7 @@
 #include "shell/pref_keys.h"
 #include "shell/run_button.h"
 #include "shell/sound_manager.h"
+#include "support/recording_opener.h"
 
 namespace hh {
 namespace {
@@ -139,12 +140,15 @@ TEST_F(ShortcutTest, HiddenOrDisabledButtonIgnoresItsShortcut) {
   EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ShortcutTest, OpenTabOpensTheAddressAndIgnoresAnEmptyOne) {
+TEST_F(ShortcutTest, OpenTabOpensTheAddressAndRefusesAnEmptyOne) {
+  test::RecordingOpener opener;
+  world.app.urls.mode = UrlOpener::Mode::Desktop;
   OpenURL& link = world.CreateObject("Link").AddComponent<OpenURL>();
   EXPECT_TRUE(CallByName(link, "OpenTab", Arg::String("https://example.com/heavyhaul")));
   link.OpenTab("");
-  ASSERT_EQ(world.app.openedUrls.size(), 1u);
-  EXPECT_EQ(world.app.openedUrls[0], "https://example.com/heavyhaul");
+  world.app.urls.Reap(true);
+  EXPECT_EQ(opener.Addresses(), std::vector<std::string>{"https://example.com/heavyhaul"});
+  EXPECT_TRUE(world.log.Contains(LogLevel::Error, "cannot open an empty address"));
 }
 
 class MiniMapTest : public test::AnimFixture {

@@ -2,11 +2,18 @@
 // Application-wide settings and requests: quality level, screen, quit, web addresses, screenshots.
 // The window back end acts on the requests; headless they are recorded.
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/core/url_opener.h"
 
 namespace hh {
 
+class Log;
+
 struct Application {
+  explicit Application(Log& log) : urls(log) {}
+
   // Quality levels 0..5 as a typical engine names them; the menu stores 1..4.
   int qualityLevel = 3;
   bool applyExpensiveChanges = false;
@@ -15,11 +22,11 @@ struct Application {
   bool fullScreen = false;
   float dpi = 96;
   bool quitRequested = false;
-  std::vector<std::string> openedUrls;          // every OpenURL, in order
+  UrlOpener urls;                               // the window opens addresses in the browser
   std::vector<std::string> screenshotRequests;  // file names waiting for the view
 
   void Quit() { quitRequested = true; }
-  void OpenURL(std::string url) { openedUrls.push_back(std::move(url)); }
+  void OpenURL(std::string_view url) { urls.Open(url); }
   void CaptureScreenshot(std::string file) { screenshotRequests.push_back(std::move(file)); }
   void SetQualityLevel(int level, bool applyExpensive = true) {
     qualityLevel = level;

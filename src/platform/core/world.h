@@ -44,7 +44,7 @@ class World : public PathResolver {
   Time time;
   Input input;
   Random random;
-  Application app;
+  Application app{log};
   PrefsStore& prefs() { return *prefs_; }
 
   // ---- scenes ----
