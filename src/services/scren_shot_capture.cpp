@@ -1,5 +1,6 @@
 #include "services/scren_shot_capture.h"
 
+#include <filesystem>
 #include <string>
 
 #include "platform/core/world.h"
@@ -11,10 +12,15 @@ HH_BIND(ScrenShotCapture) {
   b.field("_shotIndex", &ScrenShotCapture::_shotIndex);
 }
 
-// The engine saves at the view's own resolution: superSize is kept for the day it takes a factor.
+// Shots go beside the saved state. A number whose file is already there (from an earlier run) is
+// passed over, so no earlier shot is overwritten.
 void ScrenShotCapture::Update() {
   if (!input().GetKeyDown("P")) return;
-  world().app.CaptureScreenshot("ScrenShot" + std::to_string(_shotIndex) + ".png");
+  const std::filesystem::path folder(world().app.dataFolder);
+  auto file = [&] { return folder / ("ScrenShot" + std::to_string(_shotIndex) + ".png"); };
+  std::error_code ec;
+  while (std::filesystem::exists(file(), ec)) _shotIndex += 1;
+  world().app.CaptureScreenshot(file().string(), superSize);
   _shotIndex += 1;
 }
 

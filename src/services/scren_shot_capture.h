@@ -1,5 +1,6 @@
 #pragma once
-// P saves a numbered screenshot: ScrenShot0.png, ScrenShot1.png, ... counted from 0 for each new object.
+// P saves a numbered screenshot beside the saved state: ScrenShot0.png, ScrenShot1.png, ... counted from
+// 0 for each new object, at superSize times the window's size.
 #include "platform/core/behaviour.h"
 
 namespace hh {

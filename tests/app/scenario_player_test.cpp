@@ -221,8 +221,10 @@ TEST_F(PlayerTest, ScreenshotWithoutAViewOnlyWarns) {
   EXPECT_EQ(probe->count, 5);
 
   host.view = true;
+  world.app.hasView = true;
   EXPECT_EQ(Play("screenshot \"out/menu shot.png\""), ScenarioPlayer::kCompleted);
-  EXPECT_THAT(world.app.screenshotRequests, ElementsAre("out/menu shot.png"));
+  ASSERT_EQ(world.app.screenshotRequests.size(), 1u);
+  EXPECT_EQ(world.app.screenshotRequests[0].file, "out/menu shot.png");
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ class GlTest : public ::testing::Test {
     window = GlWindow::Create(c, error);
     ASSERT_TRUE(window) << error;
     world = std::make_unique<World>(WorldOptions{.echoLog = false, .captureLog = true});
+    world->app.hasView = true;
     SyncScreen();
     scene = &world->AddSystem<RenderScene>();
     renderer = &world->AddSystem<GlRenderer>();

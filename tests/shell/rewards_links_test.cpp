@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,12 @@ struct LinksTest : ::testing::Test {
     for (int i = 0; i < n; ++i) world.Tick(kFrame);
   }
   void Run(double seconds) { Frames(int(seconds / kFrame + 0.5)); }
+  void PressP() {
+    world.input.QueueKey("P", true);
+    Frames(1);
+    world.input.QueueKey("P", false);
+    Frames(1);
+  }
   int Money() { return prefkeys::Read(world.prefs(), prefkeys::kGameScore); }
   int Paid(int network) { return world.prefs().GetInt(prefkeys::RewardPaidKey(network), 0); }
 };
@@ -177,17 +185,35 @@ TEST_F(LinksTest, AnEmptyOrForeignEntryIsRefusedAloud) {
   EXPECT_EQ(world.log.Count(LogLevel::Error), 2);
 }
 
-TEST_F(LinksTest, ScreenshotsAreNumberedFromZero) {
-  world.CreateObject("Shots").AddComponent<ScrenShotCapture>();
+// Shots are asked for beside the saved state at the scene's factor; a number already on disk (an
+// earlier run's shot) is passed over instead of overwritten.
+TEST_F(LinksTest, ScreenshotsAreNumberedFromZeroWithoutOverwriting) {
+  const std::filesystem::path folder = opener.dir() / "data";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "ScrenShot1.png") << "an earlier shot";
+  world.app.dataFolder = folder.string();
+  world.app.hasView = true;
+  world.CreateObject("Shots").AddComponent<ScrenShotCapture>().superSize = 3;
+  std::vector<std::string> asked;
   for (int i = 0; i < 3; ++i) {
-    world.input.QueueKey("P", true);
-    Frames(1);
-    world.input.QueueKey("P", false);
-    Frames(1);
+    PressP();
+    for (const ScreenshotRequest& r : world.app.screenshotRequests) {
+      asked.push_back(std::filesystem::path(r.file).lexically_relative(folder).string());
+      EXPECT_EQ(r.superSize, 3);
+      std::ofstream(r.file) << "shot";  // what the window does at the end of the frame
+    }
+    world.app.screenshotRequests.clear();
   }
-  Frames(5);
-  EXPECT_EQ(world.app.screenshotRequests,
-            (std::vector<std::string>{"ScrenShot0.png", "ScrenShot1.png", "ScrenShot2.png"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"ScrenShot0.png", "ScrenShot2.png", "ScrenShot3.png"}));
+}
+
+TEST_F(LinksTest, HeadlessScreenshotLogsOneWarningPerPress) {
+  world.CreateObject("Shots").AddComponent<ScrenShotCapture>();
+  PressP();
+  PressP();
+  EXPECT_TRUE(world.app.screenshotRequests.empty());
+  EXPECT_EQ(world.log.Count(LogLevel::Warning), 2);
+  EXPECT_NE(world.log.Captured().back().text.find("no window"), std::string::npos);
 }
 
 TEST_F(LinksTest, FreeFuelButtonIsHiddenEveryFrameWhileFuelRemains) {

@@ -110,7 +110,7 @@ void BuildServices(MenuBuild& b) {
   GameObject& linksObject = w.CreateObject("Links");
   Networking& links = linksObject.AddComponent<Networking>();
   GetSocialFree& social = linksObject.AddComponent<GetSocialFree>();
-  linksObject.AddComponent<ScrenShotCapture>();
+  linksObject.AddComponent<ScrenShotCapture>().superSize = 2;
   BuildFreeCash(b, manager);
   BuildOffers(b, manager, links);
   BuildSocial(b, social);

@@ -56,7 +56,7 @@ void BuildMissionServices(World& world, const DrivingHud& hud) {
   // The banner sits at the top centre: at the bottom it would hide the truck and trailer of the chase
   // view.
   AdsManager& manager = menu::BuildAdManagers(world, ads::AdPosition::Top);
-  manager.gameObject().AddComponent<ScrenShotCapture>();
+  manager.gameObject().AddComponent<ScrenShotCapture>().superSize = 2;
   GameObject& canvas = hud.canvas->gameObject();
   const std::string at = world.PathOf(canvas) + "/";
   for (const char* path : kLeaveButtons) {

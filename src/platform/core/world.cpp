@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <unordered_map>
 
@@ -27,6 +28,7 @@ World::World(const WorldOptions& options) : random(options.seed) {
   log.SetEcho(options.echoLog);
   log.SetCapture(options.captureLog);
   prefs_ = PrefsStore::Open(options.prefsPath, log);
+  app.dataFolder = std::filesystem::path(options.prefsPath).parent_path().string();
   scene_ = std::make_unique<Scene>();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Screenshots of the view: the GL back buffer read after drawing, turned top-down, written as PNG.
+// Screenshots of the view: the GL back buffer read after drawing, turned top-down, written as PNG. A
+// request for a larger picture draws the frame again into an off-screen framebuffer of that size.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@ class World;
 void ReadFramebuffer(int width, int height, std::vector<uint8_t>& rgba);
 // Rows given top-down; false when the file cannot be written.
 bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
-// Writes every file named in world.app.screenshotRequests from the current framebuffer and clears the
-// list. A file that cannot be written is logged as an error. Returns the number written.
+// Writes every file of world.app.screenshotRequests and clears the list: at the window's size from the
+// frame just drawn, or at superSize times it from a frame drawn again. A file that cannot be written is
+// logged as an error. Returns the number written.
 int FulfilScreenshotRequests(World& world, int width, int height);
 
 }  // namespace hh

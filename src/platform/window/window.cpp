@@ -80,6 +80,7 @@ bool WindowLoop::Open() {
   renderer_ = world_.GetSystem<GlRenderer>();
   if (!renderer_) renderer_ = &world_.AddSystem<GlRenderer>(options_.renderer);
   pacer_ = std::make_unique<FramePacer>();
+  world_.app.hasView = true;
   return true;
 }
 
@@ -103,6 +104,7 @@ bool WindowLoop::Step() {
 void WindowLoop::Close() {
   if (closed_ || !window_) return;
   closed_ = true;
+  world_.app.hasView = false;
   world_.Shutdown();
   renderer_->ReleaseGpu();
 }

@@ -101,6 +101,7 @@ struct GlRenderer::Impl {
   std::string error;
   bool initialised = false;
   bool failed = false;
+  GLuint target = 0;  // the framebuffer drawn into: the window's, or an off-screen one
 
   gl::GpuCache cache;
   gl::SurfacePass surfaces;
@@ -171,7 +172,7 @@ void GlRenderer::Impl::RenderShadows(const gl::View& view, gl::Lighting& light, 
   surfaces.Upload(instances);
   surfaces.DrawDepth(fit.viewProj, runs, building);
   shadowMap.End();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   light.shadows = true;
   light.shadowMatrix = fit.textureMatrix;
   light.shadowTexel = 1.0f / float(shadowMap.size());
@@ -263,7 +264,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderScene& scene, Camera& cam,
 void GlRenderer::Impl::Frame(World& world) {
   building = RenderStats{};
   const int w = std::max(1, world.app.screenWidth), h = std::max(1, world.app.screenHeight);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, w, h);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -310,6 +311,15 @@ void GlRenderer::OnRender(World& world) {
   if (impl_->failed) return;
   if (!impl_->initialised && !impl_->Init(world)) return;
   impl_->Frame(world);
+}
+
+void GlRenderer::DrawTo(World& world, unsigned framebuffer) {
+  if (impl_->failed) return;
+  if (!impl_->initialised && !impl_->Init(world)) return;
+  impl_->target = framebuffer;
+  impl_->Frame(world);
+  impl_->target = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::OnEndFrame(World&) {

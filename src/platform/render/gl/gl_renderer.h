@@ -33,6 +33,9 @@ class GlRenderer : public WorldSystem {
 
   void OnRender(World& world) override;
   void OnEndFrame(World& world) override;
+  // Draws the frame again into another framebuffer, at the size world.app gives the screen (a
+  // screenshot larger than the window). The window's framebuffer is bound again afterwards.
+  void DrawTo(World& world, unsigned framebuffer);
 
   // Counters of the last drawn frame.
   const RenderStats& stats() const;
