@@ -1,9 +1,10 @@
-// Cost of the traffic set-up when traffic starts: lane tables, lane links and spawn points over a
-// road network of 100, 1,000 and 10,000 segments.
+// Cost of traffic: the set-up when traffic starts (lane tables, lane links and spawn points over a
+// road network of 100, 1,000 and 10,000 segments), and a headless mission frame with the cars driving.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "content/mission/mission_scene.h"
 #include "driving/traffic_system.h"
 #include "platform/city/road_segment.h"
 #include "platform/city/traffic_car.h"
@@ -59,6 +60,23 @@ BENCHMARK(BM_TrafficSetUp)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// The mission scene headless, 10 s in: the truck stands at its start, the cars drive their lanes
+// (sensor sweeps, lights, bodies in Bullet) and the fills top them up.
+void BM_MissionFrameWithTraffic(benchmark::State& state) {
+  World world{WorldOptions{.echoLog = false}};
+  world.SetBuildList({{"Mission", content::BuildMission}});
+  world.LoadSceneNow(0);
+  for (int i = 0; i < 600; ++i) world.Tick(1.0 / 60);
+  for (auto _ : state) world.Tick(1.0 / 60);
+  GameObject* o = world.Find("TrafficSystem");
+  const TrafficSystem* traffic = o ? o->GetComponent<TrafficSystem>() : nullptr;
+  state.counters["cars"] = traffic ? double(traffic->nVehicles) : 0;
+}
+BENCHMARK(BM_MissionFrameWithTraffic)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -36,6 +36,7 @@ HH_BIND(TrafficSystem) {
   // The tables read as their sizes: lanes in the lane table, points in the spawn list.
   b.readonly("wpData", [](const TrafficSystem& t) { return int(t.wpData ? t.wpData->size() : 0); });
   b.readonly("wpDataSpawn", [](const TrafficSystem& t) { return int(t.wpDataSpawn.size()); });
+  b.readonly("playerHits", [](const TrafficSystem& t) { return t.playerHits; });
   b.method("LoadLevelGame", &TrafficSystem::LoadLevelGame);
   b.method("LoadCars", &TrafficSystem::LoadCars);
   b.method("DeffineDirection", &TrafficSystem::DeffineDirection);
@@ -273,6 +274,17 @@ void TrafficSystem::LinkCar(TrafficCar& car) {
 
 void TrafficSystem::OnTrafficCarRemoved(TrafficCar&) {
   nVehicles = std::max(0, nVehicles - 1);
+}
+
+void TrafficSystem::OnTrafficCarHit(TrafficCar&, const Collision& collision) {
+  if (collision.transform && IsPlayerRig(*collision.transform)) ++playerHits;
+}
+
+bool TrafficSystem::IsPlayerRig(const Transform& t) const {
+  if (const Transform* p = player.get(); p && t.IsChildOf(*p)) return true;
+  for (const Transform* a = &t; a; a = a->parent())
+    if (a->gameObject().CompareTag("Trailer")) return true;
+  return false;
 }
 
 bool TrafficSystem::InTheFieldOfVision(Vector3 source, Vector3 target) const {

@@ -47,6 +47,7 @@ class TrafficSystem : public Behaviour, public TrafficCarOwner {
   bool _player = false;
   std::shared_ptr<WpData> wpData = std::make_shared<WpData>();
   std::vector<WpDataSpawn> wpDataSpawn;
+  int playerHits = 0;  // collisions begun between a traffic car and the player's truck or trailer
 
   TrafficSystem() = default;
   TrafficSystem(const TrafficSystem& o);
@@ -62,6 +63,9 @@ class TrafficSystem : public Behaviour, public TrafficCarOwner {
   bool InTheFieldOfVision(Vector3 source, Vector3 target) const;
 
   void OnTrafficCarRemoved(TrafficCar& car) override;
+  void OnTrafficCarHit(TrafficCar& car, const Collision& collision) override;
+  // The player's object or a part of it, or the trailer (tagged "Trailer") or a part of that.
+  bool IsPlayerRig(const Transform& t) const;
 
  private:
   Routine WaitThenLoad(float waitTime);

@@ -60,7 +60,9 @@ TEST_P(FirstFill, PlacesUpToTheLimitWithinTheRadius) {
   for (TrafficCar* car : cars) {
     const Vector3 at = car->transform().position();
     EXPECT_LE(Vector3::Distance(at, truck.transform().position()), c.around);
-    EXPECT_NEAR(at.y, 0.1f, 1e-4f);
+    // Placed 0.1 m over its spawn point, the car settles onto the lane from there.
+    EXPECT_GE(at.y, -1e-3f);
+    EXPECT_LE(at.y, 0.1f + 1e-4f);
     EXPECT_EQ(car->player.get(), &truck.transform());
     EXPECT_EQ(car->owner.get(), traffic);
     EXPECT_FLOAT_EQ(car->around, c.around);

@@ -14,8 +14,7 @@ TrafficWorld::TrafficWorld() {
   box.size = {1.8f, 1.4f, 4.4f};
   box.center = {0, 0.9f, 0};
   Rigidbody& body = carTemplate.AddComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.useGravity = false;
+  body.mass = 1300;
   carTemplate.AddComponent<TrafficCar>().cruiseSpeed = 0;  // parked, so places stay put
 }
 

@@ -45,6 +45,37 @@ TEST_F(QueryTest, RaycastAllIsNearestFirst) {
   EXPECT_EQ(physics.RaycastAll({0, 0, 0}, Vector3::forward(), hits, 12), 2);
 }
 
+// A box swept past a crate that only its edge meets, and through a row: a ray down the middle sees
+// none of them.
+TEST_F(QueryTest, BoxCastAllFindsWhatTheSweptBoxMeetsNearestFirst) {
+  Crate("Edge", {1.2f, 0, 6});  // spans x 0.7 .. 1.7; the box reaches 0.8
+  Crate("Far", {-1.2f, 0, 12});
+  Crate("Zone", {0, 0, 3}, 0, true);
+  Crate("Side", {3, 0, 4});
+  Run(1);
+  std::vector<RaycastHit> hits;
+  EXPECT_FALSE(physics.Raycast({0, 0, 0}, Vector3::forward(), 20, ~0, false));
+  ASSERT_EQ(physics.BoxCastAll({0, 0, 0}, {0.8f, 0.4f, 0.2f}, Quaternion::identity(), Vector3::forward(),
+                               hits, 20, ~0, false),
+            2);
+  EXPECT_EQ(hits[0].transform->gameObject().name(), "Edge");
+  EXPECT_NEAR(hits[0].distance, 5.3f, 0.05f);  // its near face at z 5.5, less the box's half depth
+  EXPECT_NEAR(hits[0].normal.z, -1, 1e-3f);
+  EXPECT_EQ(hits[1].transform->gameObject().name(), "Far");
+  EXPECT_EQ(
+      physics.BoxCastAll({0, 0, 0}, {0.8f, 0.4f, 0.2f}, Quaternion::identity(), Vector3::forward(), hits, 20),
+      3)
+      << "the trigger counts when asked";
+  EXPECT_EQ(
+      physics.BoxCastAll({0, 0, 0}, {0.8f, 0.4f, 0.2f}, Quaternion::identity(), Vector3::forward(), hits, 5),
+      1)
+      << "only the zone lies within 5 m";
+  // Turned a quarter round, the box is 1.6 m deep and 0.4 m wide: it slips past both crates.
+  EXPECT_EQ(physics.BoxCastAll({0, 0, 0}, {0.8f, 0.4f, 0.2f}, Quaternion::Euler(0, 90, 0), Vector3::forward(),
+                               hits, 20, ~0, false),
+            0);
+}
+
 TEST_F(QueryTest, LinecastHitsTriggersAndRespectsLayerMask) {
   GameObject& zone = Crate("Zone", {5, 0, 0}, 3, true);
   GameObject& wall = Crate("Wall", {10, 0, 0}, 0);

@@ -6,15 +6,22 @@ namespace hh::test {
 
 HH_BIND(CarCounter) {
   b.field("removed", &CarCounter::removed);
+  b.field("hits", &CarCounter::hits);
 }
 
 RoadSegment& CityWorld::Road(const char* name, std::vector<float> zs, float x) {
+  std::vector<Vector3> nodes;
+  for (float z : zs) nodes.push_back({x, 0, z});
+  return Path(name, nodes);
+}
+
+RoadSegment& CityWorld::Path(const char* name, const std::vector<Vector3>& nodes) {
   GameObject& o = world.CreateObject(name);
   RoadSegment& road = o.AddComponent<RoadSegment>();
   road.laneWidth = kLane;
   road.widthInUse = kLane;
-  for (size_t i = 0; i < zs.size(); ++i)
-    world.CreateObject(std::to_string(i), &o.transform()).transform().SetPosition({x, 0, zs[i]});
+  for (size_t i = 0; i < nodes.size(); ++i)
+    world.CreateObject(std::to_string(i), &o.transform()).transform().SetPosition(nodes[i]);
   road.ResetWaypoints();
   return road;
 }
@@ -42,8 +49,7 @@ TrafficCar& CityWorld::Car(RoadSegment& road, int side, int node, float cruise, 
   box.size = {1.8f, 1.4f, 4.4f};
   box.center = {0, 0.9f, 0};
   Rigidbody& body = o.AddComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.useGravity = false;
+  body.mass = 1300;
   TrafficCar& car = o.AddComponent<TrafficCar>();
   car.road = Ref<RoadSegment>(road);
   car.side = side;
@@ -59,6 +65,18 @@ GameObject& CityWorld::Block(Vector3 at, Vector3 size) {
   box.size = size;
   box.center = {0, size.y * 0.5f, 0};
   return o;
+}
+
+Rigidbody& CityWorld::Heavy(Vector3 at, Vector3 size, float bottom, float yaw, float mass) {
+  GameObject& o = world.CreateObject("Heavy");
+  o.transform().SetPositionAndRotation({at.x, bottom, at.z}, Quaternion::Euler(0, yaw, 0));
+  BoxCollider& box = o.AddComponent<BoxCollider>();
+  box.size = size;
+  box.center = {0, size.y * 0.5f, 0};
+  Rigidbody& body = o.AddComponent<Rigidbody>();
+  body.mass = mass;
+  body.useGravity = false;
+  return body;
 }
 
 }  // namespace hh::test

@@ -1,6 +1,6 @@
 #pragma once
 // A small road world for the city stand-in: physics, straight road segments along +Z and cars that
-// are kinematic boxes, driven by hand one frame at a time.
+// are 1.3 t boxes, driven by hand one frame at a time.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,13 +16,15 @@
 
 namespace hh::test {
 
-// Counts the cars that report their removal.
+// Counts the cars that report their removal, and their collisions.
 class CarCounter : public Behaviour, public TrafficCarOwner {
   HH_CLASS(CarCounter, Behaviour)
 
  public:
   int removed = 0;
+  int hits = 0;
   void OnTrafficCarRemoved(TrafficCar&) override { ++removed; }
+  void OnTrafficCarHit(TrafficCar&, const Collision&) override { ++hits; }
 };
 
 class CityWorld : public ::testing::Test {
@@ -36,12 +38,15 @@ class CityWorld : public ::testing::Test {
 
   // A straight segment along +Z at x = 0 with nodes at the given z values.
   RoadSegment& Road(const char* name, std::vector<float> zs, float x = 0);
+  RoadSegment& Path(const char* name, const std::vector<Vector3>& nodes);
   // Shares one lane table between the segments and links their lanes.
   void Link(std::vector<RoadSegment*> segments);
   // A car on the lane at its node `node`, heading for the next node.
   TrafficCar& Car(RoadSegment& road, int side, int node, float cruise = 10, float metresIn = 0);
   // A static box standing on the road.
   GameObject& Block(Vector3 at, Vector3 size = {3, 2, 1});
+  // A dynamic box of `mass` kg with no gravity, its bottom `bottom` m above the road under `at`.
+  Rigidbody& Heavy(Vector3 at, Vector3 size, float bottom, float yaw = 0, float mass = 9000);
   void Run(double seconds) {
     for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) world.Tick(kFrame);
   }

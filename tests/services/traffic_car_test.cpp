@@ -14,10 +14,10 @@ TEST_F(TrafficCarTest, FollowsItsLaneAtCruiseSpeedIntoTheLinkedSegment) {
   TrafficCar& car = Car(a, 0, 0, 10);
   Run(2);
   EXPECT_GT(car.speed(), 0);
-  Run(6);
+  Run(7);  // 20 m to reach cruise speed, then 50 m: 10 m into the next segment
   const Vector3 at = car.transform().position();
   EXPECT_NEAR(at.x, 2, 0.01f);  // stays on its lane
-  EXPECT_GT(at.z, 60);
+  EXPECT_GT(at.z, 68);
   EXPECT_EQ(car.road.get(), &b);
   EXPECT_NEAR(car.speed(), 10, 0.01f);
   EXPECT_NEAR((car.transform().forward() - Vector3::forward()).magnitude(), 0, 0.01f);

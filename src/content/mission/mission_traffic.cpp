@@ -109,9 +109,7 @@ GameObject& MakeCarTemplate(World& world, MaterialPalette& palette, const Materi
   box.center = bounds.center() + Vector3{0, 0.1f, 0};
   box.size = bounds.size() - Vector3{0, 0.2f, 0};
   Rigidbody& body = car.AddComponent<Rigidbody>();
-  body.isKinematic = true;
-  body.useGravity = false;
-  body.mass = 1300;
+  body.mass = 1300;  // the car carries it (no gravity, upright) and drives it with bounded forces
   TrafficCar& driver = car.AddComponent<TrafficCar>();
   driver.cruiseSpeed = look.cruiseSpeed;
   driver.noseOffset = bounds.max.z + 0.1f;

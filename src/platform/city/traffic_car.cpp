@@ -7,15 +7,30 @@
 #include "platform/city/traffic_light.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 
 namespace hh {
 
 namespace {
-constexpr int kMaxNodeHops = 8;      // nodes passed in one step, at most
-constexpr float kStopMargin = 1.5f;  // metres between the nose and a light's node
-constexpr float kHeadway = 1.2f;     // seconds of free road wanted per m/s
-constexpr float kTurnRate = 6;       // how fast the body turns to the lane, per second
-constexpr float kCreep = 0.5f;       // m/s: below this the car stops rather than inch forward
+constexpr int kMaxNodeHops = 8;        // nodes passed in one step, at most
+constexpr float kStopMargin = 1.5f;    // metres between the nose and a light's node
+constexpr float kHeadway = 1.2f;       // seconds of free road wanted per m/s
+constexpr float kTurnRate = 6;         // how fast the body turns to the lane, per second
+constexpr float kMaxYawRate = 1.5f;    // radians per second
+constexpr float kYawAccel = 8;         // radians per second², what the tyres give to turn or stop a spin
+constexpr float kCreep = 0.5f;         // m/s: below this the car stops rather than inch forward
+constexpr float kAimTime = 0.6f;       // seconds ahead on the lane the car steers for
+constexpr float kMinAim = 3;           // metres
+constexpr float kLift = 5;             // per second: how fast the car settles to the lane's height
+constexpr float kMaxLift = 2;          // m/s
+constexpr float kLiftAccel = 20;       // m/s², the springs
+constexpr float kLost = 8;             // metres off its lane: pushed away, the car gives up
+constexpr float kGroundNormal = 0.7f;  // a sensor hit facing up this much is the road, not an obstacle
+constexpr int kSensorPieces = 3;       // the sensor follows the lane ahead in this many straight sweeps
+
+Vector3 Flat(Vector3 v) {
+  return {v.x, 0, v.z};
+}
 
 // Where a car is on the lanes: the lane and the node it heads for.
 struct LaneCursor {
@@ -60,10 +75,12 @@ HH_BIND(TrafficCar) {
   b.field("cruiseSpeed", &TrafficCar::cruiseSpeed);
   b.field("acceleration", &TrafficCar::acceleration);
   b.field("braking", &TrafficCar::braking);
+  b.field("grip", &TrafficCar::grip);
   b.field("gap", &TrafficCar::gap);
   b.field("noseOffset", &TrafficCar::noseOffset);
   b.field("halfWidth", &TrafficCar::halfWidth);
   b.field("sensorHeight", &TrafficCar::sensorHeight);
+  b.field("sensorHalfHeight", &TrafficCar::sensorHalfHeight);
   b.field("crashSpeed", &TrafficCar::crashSpeed);
   b.readonly("speed", [](const TrafficCar& c) { return c.speed(); });
   b.readonly("crashed", [](const TrafficCar& c) { return c.crashed(); });
@@ -83,10 +100,12 @@ TrafficCar::TrafficCar(const TrafficCar& o)
       cruiseSpeed(o.cruiseSpeed),
       acceleration(o.acceleration),
       braking(o.braking),
+      grip(o.grip),
       gap(o.gap),
       noseOffset(o.noseOffset),
       halfWidth(o.halfWidth),
       sensorHeight(o.sensorHeight),
+      sensorHalfHeight(o.sensorHalfHeight),
       crashSpeed(o.crashSpeed) {}
 
 void TrafficCar::StartRemovalCheck() {
@@ -111,33 +130,113 @@ void TrafficCar::Remove() {
 
 void TrafficCar::OnCollisionEnter(const Collision& collision) {
   if (collision.relativeVelocity.magnitude() >= crashSpeed) crashed_ = true;
+  if (auto* o = dynamic_cast<TrafficCarOwner*>(owner.get())) o->OnTrafficCarHit(*this, collision);
 }
 
+// The car's own dynamic body while it is simulated; set up once to be carried by the car.
+Rigidbody* TrafficCar::Body() {
+  if (!bodyLooked_) {
+    bodyLooked_ = true;
+    if (Rigidbody* rb = GetComponent<Rigidbody>()) {
+      body_ = Ref<Rigidbody>(rb);
+      rb->useGravity = false;
+      rb->constraints |= RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ;
+    }
+  }
+  Rigidbody* rb = body_.get();
+  return rb && !rb->isKinematic && rb->body() ? rb : nullptr;
+}
+
+// Each step the car sets the velocity it wants, changed from the one it has by no more than its
+// engine, brakes and tyres allow in one step: what a collision did to the body is undone only as fast
+// as those forces can.
 void TrafficCar::FixedUpdate() {
-  RoadSegment* r = road.get();
-  if (removed_ || !r || r->waypointCount() < 2) return;
+  if (removed_ || !road || road->waypointCount() < 2) return;
   const float dt = time().fixedDeltaTime;
-  Vector3 at = transform().position();
-  const Vector3 heading = transform().forward();
-  const float target = TargetSpeed(at, heading);
-  speed_ = math::MoveTowards(speed_, target, (target < speed_ ? braking : acceleration) * dt);
-  if (speed_ <= 0) return;
-  LaneCursor cursor{road, side, nextNode};
-  if (!Advance(cursor, at, speed_ * dt)) speed_ = 0;
-  road = cursor.road;
-  side = cursor.side;
-  nextNode = cursor.nextNode;
-  // Face the lane a little ahead, so the body swings round bends instead of snapping at each node.
-  const Vector3 aim = LookAhead(at, std::max(2.0f, noseOffset)) - at;
-  Quaternion rotation = transform().rotation();
-  if (Vector3{aim.x, 0, aim.z}.sqrMagnitude() > 1e-6f)
-    rotation = Quaternion::Slerp(rotation, Quaternion::LookRotation({aim.x, 0, aim.z}), kTurnRate * dt);
-  transform().SetPositionAndRotation(at, rotation);
+  Rigidbody* rb = Body();
+  const Vector3 at = transform().position();
+  deadEnd_ = !FollowPassedNodes(at);
+  const Vector3 onLane = ClosestOnLane(at);
+  if (Vector3::Distance(Flat(at), Flat(onLane)) > kLost) crashed_ = true;
+  Vector3 dir = Flat(LookAhead(onLane, std::max(kMinAim, speed_ * kAimTime)) - at).normalized();
+  if (dir.sqrMagnitude() == 0) dir = Flat(transform().forward()).normalized();
+  const Vector3 v = rb ? rb->velocity() : dir * speed_;
+  const Vector3 flat = Flat(v);
+  Vector3 planar;
+  float turn;
+  if (crashed_) {  // brakes locked, nobody steering: it slides to a stop
+    speed_ = 0;
+    planar = Vector3::MoveTowards(flat, Vector3::zero(), grip * dt);
+    turn = math::MoveTowards(rb ? rb->angularVelocity().y : 0, 0, kYawAccel * dt);
+  } else {
+    const float along = Vector3::Dot(flat, dir);
+    const float target = TargetSpeed(at, onLane);
+    speed_ = math::MoveTowards(along, target, (target < along ? braking : acceleration) * dt);
+    planar = dir * speed_ + Vector3::MoveTowards(flat - dir * along, Vector3::zero(), grip * dt);
+    turn = YawRateTowards(LookAhead(onLane, std::max(2.0f, noseOffset)) - at, dt);
+  }
+  const float lift = std::clamp((onLane.y - at.y) * kLift, -kMaxLift, kMaxLift);
+  const Vector3 next = planar + Vector3{0, math::MoveTowards(v.y, lift, kLiftAccel * dt), 0};
+  if (rb) {
+    rb->SetVelocity(next);
+    rb->SetAngularVelocity({0, turn, 0});
+    return;
+  }
+  const Quaternion spin = Quaternion::Euler(0, turn * dt * math::kRad2Deg, 0);
+  transform().SetPositionAndRotation(at + next * dt, spin * transform().rotation());
 }
 
-float TrafficCar::TargetSpeed(Vector3 at, Vector3 heading) const {
-  if (crashed_) return 0;
-  return std::min({cruiseSpeed, SpeedForLight(at), SpeedForObstacle(at, heading)});
+float TrafficCar::YawRateTowards(Vector3 facing, float dt) {
+  const Vector3 want = Flat(facing);
+  const Vector3 now = Flat(transform().forward());
+  float goal = 0;
+  if (want.sqrMagnitude() > 1e-6f && now.sqrMagnitude() > 1e-6f) {
+    const float error = math::DeltaAngle(std::atan2(now.x, now.z) * math::kRad2Deg,
+                                         std::atan2(want.x, want.z) * math::kRad2Deg);
+    goal = std::clamp(error * math::kDeg2Rad * kTurnRate, -kMaxYawRate, kMaxYawRate);
+  }
+  const Rigidbody* rb = body_.get();
+  const float current = rb && !rb->isKinematic && rb->body() ? rb->angularVelocity().y : yawRate_;
+  yawRate_ = math::MoveTowards(current, goal, kYawAccel * dt);
+  return yawRate_;
+}
+
+bool TrafficCar::FollowPassedNodes(Vector3 at) {
+  for (int hop = 0; hop < kMaxNodeHops; ++hop) {
+    const RoadSegment* r = road.get();
+    if (!r || r->waypointCount() < 2) return false;
+    if (nextNode >= r->waypointCount()) {
+      const LaneLink& link = r->NextLane(side);
+      if (!link.segment) {
+        nextNode = r->waypointCount() - 1;
+        return false;
+      }
+      road = link.segment;
+      side = link.side;
+      nextNode = 1;
+      continue;
+    }
+    const Vector3 from = r->NodePosition(side, nextNode - 1), to = r->NodePosition(side, nextNode);
+    if (Vector3::Dot(Flat(at - to), Flat(to - from)) < 0) return true;
+    ++nextNode;
+  }
+  return true;
+}
+
+Vector3 TrafficCar::ClosestOnLane(Vector3 at) const {
+  const RoadSegment& r = *road.get();
+  const int to = std::clamp(nextNode, 1, r.waypointCount() - 1);
+  const Vector3 a = r.NodePosition(side, to - 1), b = r.NodePosition(side, to);
+  const Vector3 ab = b - a;
+  const float length2 = Flat(ab).sqrMagnitude();
+  const float t =
+      length2 > 1e-8f ? std::clamp(Vector3::Dot(Flat(at - a), Flat(ab)) / length2, 0.0f, 1.0f) : 0;
+  return a + ab * t;
+}
+
+float TrafficCar::TargetSpeed(Vector3 at, Vector3 onLane) const {
+  if (crashed_ || deadEnd_) return 0;
+  return std::min({cruiseSpeed, SpeedForLight(at), SpeedForObstacle(at, onLane)});
 }
 
 // The speed from which braking still stops the nose short of a light that is not green; amber is
@@ -156,29 +255,34 @@ float TrafficCar::SpeedForLight(Vector3 at) const {
   return room <= 0.05f ? 0 : std::sqrt(2 * braking * room);
 }
 
-// Three rays from the nose (middle and both corners) towards the lane ahead: the nearest hit sets the
-// speed that still leaves `gap` free.
-float TrafficCar::SpeedForObstacle(Vector3 at, Vector3 heading) const {
+// A box as wide as the car, from just above the road to above a trailer's deck, swept from the car's
+// middle along the lane ahead in a few straight pieces: the nearest solid body it meets (not the car
+// itself, not the road) sets the speed that still leaves `gap` free in front of the nose.
+float TrafficCar::SpeedForObstacle(Vector3 at, Vector3 onLane) const {
   const Physics* physics = PhysicsOf(world());
   if (!physics) return cruiseSpeed;
-  const float reach = gap + speed_ * kHeadway * 2 + 6;
+  const float reach = noseOffset + gap + speed_ * kHeadway * 2 + 6;
   const Vector3 up{0, sensorHeight, 0};
-  const Vector3 forward = Vector3{heading.x, 0, heading.z}.normalized();
-  const Vector3 right{forward.z, 0, -forward.x};
-  const Vector3 nose = at + forward * noseOffset + up;
-  const Vector3 toward = (LookAhead(at, reach + noseOffset) + up - nose).normalized();
-  float nearest = reach;
-  bool blocked = false;
-  for (float lateral : {0.0f, -halfWidth, halfWidth}) {
-    RaycastHit hit;
-    if (physics->Raycast(nose + right * lateral, toward, hit, reach, ~0, false) && hit.distance < nearest) {
-      nearest = hit.distance;
-      blocked = true;
+  const Vector3 half{halfWidth, sensorHalfHeight, 0.1f};
+  Vector3 from = at + up;
+  float travelled = 0;
+  for (int piece = 1; piece <= kSensorPieces; ++piece) {
+    const Vector3 to = LookAhead(onLane, reach * float(piece) / kSensorPieces) + up;
+    const Vector3 step = to - from;
+    const float length = step.magnitude();
+    if (length < 1e-3f) break;
+    const Quaternion facing = Quaternion::LookRotation(step);
+    physics->BoxCastAll(from, half, facing, step, hits_, length, ~0, false);
+    for (const RaycastHit& hit : hits_) {
+      if (hit.transform->IsChildOf(transform()) || hit.normal.y > kGroundNormal) continue;
+      const float free = travelled + hit.distance - noseOffset;
+      const float v = (free - gap) / kHeadway;
+      return v < kCreep ? 0 : std::min(v, cruiseSpeed);
     }
+    travelled += length;
+    from = to;
   }
-  if (!blocked) return cruiseSpeed;
-  const float v = (nearest - gap) / kHeadway;
-  return v < kCreep ? 0 : std::min(v, cruiseSpeed);
+  return cruiseSpeed;
 }
 
 Vector3 TrafficCar::LookAhead(Vector3 at, float metres) const {

@@ -60,6 +60,12 @@ class Physics : public WorldSystem {
   // Every hit along the ray, nearest first; returns the count. hits is cleared first.
   int RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHit>& hits,
                  float maxDistance = kInfinity, int layerMask = ~0, bool hitTriggers = true) const;
+  // Every collider the box meets when swept from `center` along `direction`, nearest first (one hit
+  // per collider); returns the count. hits is cleared first. What the box overlaps where it starts may
+  // be missed: start it clear.
+  int BoxCastAll(Vector3 center, Vector3 halfExtents, Quaternion orientation, Vector3 direction,
+                 std::vector<RaycastHit>& hits, float maxDistance, int layerMask = ~0,
+                 bool hitTriggers = true) const;
   // Every collider touching the sphere; returns the count. out is cleared first.
   int OverlapSphere(Vector3 center, float radius, std::vector<Collider*>& out, int layerMask = ~0,
                     bool hitTriggers = true) const;

@@ -110,6 +110,44 @@ struct SphereContacts : btCollisionWorld::ContactResultCallback {
   }
 };
 
+struct AllSweeps : btCollisionWorld::ConvexResultCallback {
+  QueryFilter filter;
+  float length = 0;
+  std::vector<RaycastHit>* out = nullptr;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    if (!ConvexResultCallback::needsCollision(proxy)) return false;
+    return !filter.Skips(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool inWorld) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* c = filter.Accept(r.m_hitCollisionObject, child);
+    if (!c) return m_closestHitFraction;
+    btVector3 n = inWorld ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    if (!n.fuzzyZero()) n.normalize();
+    // A collider met in several places (a compound, a mesh) keeps its nearest.
+    for (RaycastHit& h : *out)
+      if (h.collider == c) {
+        if (h.distance > length * r.m_hitFraction) {
+          h.distance = length * r.m_hitFraction;
+          h.point = FromBt(r.m_hitPointLocal);
+          h.normal = FromBt(n);
+        }
+        return m_closestHitFraction;
+      }
+    RaycastHit hit;
+    hit.point = FromBt(r.m_hitPointLocal);
+    hit.normal = FromBt(n);
+    hit.distance = length * r.m_hitFraction;
+    hit.collider = c;
+    hit.rigidbody = c->attachedRigidbody();
+    hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &c->transform();
+    out->push_back(hit);
+    return m_closestHitFraction;
+  }
+};
+
 bool Ray(Vector3 origin, Vector3 direction, float maxDistance, btVector3& from, btVector3& to) {
   Vector3 dir = direction.normalized();
   if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return false;
@@ -162,6 +200,26 @@ int Physics::RaycastAll(Vector3 origin, Vector3 direction, std::vector<RaycastHi
   ray.to = to;
   ray.out = &hits;
   core_->world.rayTest(from, to, ray);
+  std::sort(hits.begin(), hits.end(),
+            [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return int(hits.size());
+}
+
+int Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Quaternion orientation, Vector3 direction,
+                        std::vector<RaycastHit>& hits, float maxDistance, int layerMask,
+                        bool hitTriggers) const {
+  hits.clear();
+  btVector3 from, to;
+  if (!Ray(center, direction, maxDistance, from, to)) return 0;
+  btBoxShape box(ToBt(Abs(halfExtents)));
+  const btQuaternion turn = ToBt(orientation.normalized());
+  AllSweeps sweep;
+  sweep.m_collisionFilterGroup = kQuery;
+  sweep.m_collisionFilterMask = kSolid | kBodyTrigger | kStaticTrigger;
+  sweep.filter = {layerMask, hitTriggers};
+  sweep.length = (to - from).length();
+  sweep.out = &hits;
+  core_->world.convexSweepTest(&box, btTransform(turn, from), btTransform(turn, to), sweep);
   std::sort(hits.begin(), hits.end(),
             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return int(hits.size());
