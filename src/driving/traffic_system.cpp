@@ -233,16 +233,17 @@ void TrafficSystem::LoadCars2() {
   firstTime = false;
 }
 
-// The distance, sight and lane rules of a fill; a spot a car (or the truck) already stands on is
-// never used, not even by the first fill, so no car is ever placed inside another body.
+// The distance, sight and lane rules of a fill. Two are ours on top of the top-ups' own: the first
+// fill also keeps out of the truck's sight and reach (kOutOfReach), and a spot a car (or the truck)
+// already stands on is never used, so no car is ever placed inside another body.
 bool TrafficSystem::SpawnAllowed(const WpDataSpawn& p) const {
   const RoadSegment* f = p.wayScript.get();
   if (!f) return false;
   if (const Transform* pl = player.get()) {
     const Vector3 from = pl->position();
     const float d = Vector3::Distance(from, p.position);
-    if (d > around) return false;
-    if (!firstTime && (d < kHiddenFrom || InTheFieldOfVision(from, p.position))) return false;
+    if (d > around || d < (firstTime ? kOutOfReach : kHiddenFrom)) return false;
+    if (InTheFieldOfVision(from, p.position)) return false;
   }
   if (!firstTime &&
       Linecast(f->NodePosition(p.side, p.node + 1) + kUp, f->NodePosition(p.side, p.node) + kUp))

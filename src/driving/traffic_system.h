@@ -2,8 +2,9 @@
 // The scene's road traffic: 5 s into the scene it takes the truck tagged "Vehicle" as the player,
 // prepares the road segments for the driving side (lane widths, lane links, markings, lights),
 // puts spawn points halfway along every node gap longer than 20 m, fills the roads round the truck
-// and then tops them up every 5 s, only where the truck cannot see. The cars drive and remove
-// themselves; each removal frees a slot.
+// and then tops them up every 5 s, only where the truck cannot see. The first fill too places cars
+// only out of the truck's sight and reach, so no car appears before the player's eyes or on the truck.
+// The cars drive and remove themselves; each removal frees a slot.
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,7 @@ class TrafficSystem : public Behaviour, public TrafficCarOwner {
   static constexpr float kTopUpEvery = 5;
   static constexpr float kMinSpawnGap = 20;     // node gaps longer than this get a spawn point
   static constexpr float kHiddenFrom = 80;      // top-ups never place a car nearer than this
+  static constexpr float kOutOfReach = 40;      // no fill places a car nearer: past the truck and trailer
   static constexpr float kCarFootprint = 1.1f;  // radius kept clear where a car is placed
 
   Ref<Transform> player;

@@ -7,6 +7,7 @@ namespace {
 
 TEST_F(TrafficWorld, NothingHappensInTheFirstFiveSeconds) {
   EvenRoad("Road", 30, 300);
+  Screen();
   System();
   Run(4.9);
   EXPECT_EQ(world.Find("CarContainer"), nullptr);
@@ -43,11 +44,12 @@ struct FirstFillCase {
 
 class FirstFill : public TrafficWorld, public ::testing::WithParamInterface<FirstFillCase> {};
 
-// Points every 30 m from z = 15 on both lanes, the truck at z = -10: the nearest is 25 m away and in
-// plain view, and the first fill still takes it.
+// Points every 30 m from z = 15 on both lanes, the truck at z = -10 behind a wall that hides them all:
+// the first fill takes them within the radius, but the nearest, 25 m away, is within the truck's reach.
 TEST_P(FirstFill, PlacesUpToTheLimitWithinTheRadius) {
   const FirstFillCase c = GetParam();
   EvenRoad("Road", 30, 300);
+  Screen();
   System(c.maxCars, c.around);
   Run(5.1);
   const std::vector<TrafficCar*> cars = Cars();
@@ -60,6 +62,7 @@ TEST_P(FirstFill, PlacesUpToTheLimitWithinTheRadius) {
   for (TrafficCar* car : cars) {
     const Vector3 at = car->transform().position();
     EXPECT_LE(Vector3::Distance(at, truck.transform().position()), c.around);
+    EXPECT_GE(Vector3::Distance(at, truck.transform().position()), TrafficSystem::kOutOfReach);
     // Placed 0.1 m over its spawn point, the car settles onto the lane from there.
     EXPECT_GE(at.y, -1e-3f);
     EXPECT_LE(at.y, 0.1f + 1e-4f);
@@ -72,10 +75,41 @@ TEST_P(FirstFill, PlacesUpToTheLimitWithinTheRadius) {
   }
 }
 
-// 200 m from z = -10 reaches z = 190: points 15 .. 175 on each lane, 12 in all.
+// 200 m from z = -10 reaches z = 190: points 45 .. 165 on each lane, 10 in all; 100 m reaches 45 and 75.
 INSTANTIATE_TEST_SUITE_P(Limits, FirstFill,
-                         ::testing::Values(FirstFillCase{10, 200, 10}, FirstFillCase{50, 200, 12},
-                                           FirstFillCase{3, 200, 3}, FirstFillCase{50, 100, 6}));
+                         ::testing::Values(FirstFillCase{8, 200, 8}, FirstFillCase{50, 200, 10},
+                                           FirstFillCase{3, 200, 3}, FirstFillCase{50, 100, 4}));
+
+struct SightCase {
+  const char* name;
+  float wallHeight;  // of a wall across the roads 5 m in front of the truck; 0 for none
+  int cars;          // the first fill places
+};
+
+class FirstFillSight : public TrafficWorld, public ::testing::WithParamInterface<SightCase> {};
+
+// Our rule on top of the top-ups' own: the first fill too places no car where the truck sees it, at
+// 1 m or at 4 m over the ground, nor within its reach. On an open road it places none; a wall low
+// enough to see over hides nothing.
+TEST_P(FirstFillSight, NoCarAppearsInSightOrReach) {
+  const SightCase c = GetParam();
+  EvenRoad("Road", 30, 300);
+  if (c.wallHeight > 0) Wall({0, 0, -5}, {40, c.wallHeight, 1});
+  System(50);
+  Run(5.1);
+  EXPECT_EQ(traffic->nVehicles, c.cars);
+  const Vector3 from = truck.transform().position();
+  for (TrafficCar* car : Cars()) {
+    const Vector3 at = car->transform().position();
+    EXPECT_GE(Vector3::Distance(from, at), TrafficSystem::kOutOfReach);
+    EXPECT_FALSE(traffic->InTheFieldOfVision(from, at));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, FirstFillSight,
+                         ::testing::Values(SightCase{"open", 0, 0}, SightCase{"lowWall", 3, 0},
+                                           SightCase{"tallWall", 10, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrafficWorld, ZeroMaximumDisablesTraffic) {
   EvenRoad("Road", 30, 300);
@@ -89,20 +123,22 @@ TEST_F(TrafficWorld, ZeroMaximumDisablesTraffic) {
 
 TEST_F(TrafficWorld, TopUpsPlaceCarsOnlyFarAndOutOfSight) {
   EvenRoad("Road", 30, 300);
-  System(4);
+  GameObject& screen = Screen();
+  System(3);
   Run(5.1);
-  ASSERT_EQ(traffic->nVehicles, 4);
+  ASSERT_EQ(traffic->nVehicles, 3);  // at z = 45, 75 and 105 on one lane
   std::vector<Ref<TrafficCar>> firstFill;
   for (TrafficCar* c : Cars()) firstFill.emplace_back(c);
-  // Everything is in plain view: room for more, yet no top-up places a car.
-  traffic->maxVehiclesWithPlayer = 8;
+  // With the screen gone everything is in plain view: room for more, yet no top-up places a car.
+  world.Destroy(screen);
+  traffic->maxVehiclesWithPlayer = 7;
   Run(10);
-  EXPECT_EQ(traffic->nVehicles, 4);
+  EXPECT_EQ(traffic->nVehicles, 3);
   // A wall across the road at z = 100 hides the points beyond it; the lane piece through the wall
-  // counts as occupied, so z = 105 stays free.
+  // counts as occupied, so z = 105 stays free: z = 135 and 165 on both lanes are taken.
   Wall({0, 0, 100}, {30, 10, 1});
   Run(5);
-  EXPECT_EQ(traffic->nVehicles, 8);
+  EXPECT_EQ(traffic->nVehicles, 7);
   const Vector3 from = truck.transform().position();
   for (TrafficCar* c : Cars()) {
     bool old = false;

@@ -29,6 +29,9 @@ class TrafficWorld : public ::testing::Test {
   RoadSegment& EvenRoad(const char* name, float gap, float length, float x = 0);
   TrafficSystem& System(int maxCars = 10, float around = 200);
   GameObject& Wall(Vector3 at, Vector3 size);
+  // A tall wall across the roads just in front of the truck: it hides every lane from the truck, so
+  // fills may place cars anywhere out of its reach.
+  GameObject& Screen() { return Wall({0, 0, -5}, {40, 10, 1}); }
   void Run(double seconds) {
     for (int i = 0; i < int(seconds / kFrame + 0.5); ++i) world.Tick(kFrame);
   }

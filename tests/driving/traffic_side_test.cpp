@@ -25,6 +25,7 @@ TEST_P(DrivingSide, LanesLightsAndMarkingsFollowTheHand) {
   GameObject& markChild = world.CreateObject("RoadMark", &mark.transform());
   GameObject& rev = world.CreateObject("Road-Mark-Rev");
   GameObject& revChild = world.CreateObject("RoadMarkRev", &rev.transform());
+  Screen();
   System(50).trafficLightHand = c.hand;
   Run(5.1);
   EXPECT_EQ(traffic->trafficLightHand, c.hand);
@@ -48,6 +49,7 @@ TEST_F(TrafficWorld, OneWayDoubleLineUnderLeftHandTrafficTakesTheOtherLane) {
   RoadSegment& road = EvenRoad("Road", 30, 300);
   road.oneway = true;
   road.doubleLine = true;
+  Screen();
   System(50).trafficLightHand = 1;
   Run(5.1);
   ASSERT_FALSE(Cars().empty());
