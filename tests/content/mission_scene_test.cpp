@@ -95,7 +95,7 @@ TEST_F(MissionScene, GateHingeTurnedAboutItsOwnZSwingsTheBarOpen) {
   EXPECT_NEAR(std::abs(open.x), 1.0f, 1e-3f) << "open: along the yard";
 }
 
-TEST_F(MissionScene, PlayerStartsOnTheLoopWithTrailerAndLogs) {
+TEST_F(MissionScene, PlayerStartsInTheLayByWithTrailerAndLogs) {
   GameObject* truck = world.FindWithTag("Vehicle");
   ASSERT_NE(truck, nullptr);
   const Vector3 frame = L::kStart + Vector3{0, 1, 0};  // the truck's origin is in its frame, 1 m up

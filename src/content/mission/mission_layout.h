@@ -30,8 +30,12 @@ inline constexpr Vector3 kDeliveryPlace{-86, 0, -20};
 inline constexpr Vector3 kFuelStation{-32, 0, 40};
 inline constexpr Vector3 kGate{66.5f, 0, 10};  // across the sawmill yard's mouth
 
-// The truck starts on the west straight heading north, its trailer behind it.
-inline constexpr Vector3 kStart{-kLoopHalfWidth, 0, -40};
+// The truck starts heading north in a lay-by beside the west straight, clear of its lanes (traffic
+// passes it by), its trailer behind it; it pulls out onto the northbound lane.
+inline constexpr Vector3 kLayBy{-kLoopHalfWidth + kRoadWidth * 0.5f + 4.5f, 0, -48};  // south end, centre
+inline constexpr float kLayByLength = 40;
+inline constexpr float kLayByWidth = 9;
+inline constexpr Vector3 kStart{kLayBy.x + 1, 0, -25};
 inline constexpr Vector3 kStartLogs{-44, 0, -52};  // a few loose logs beside the start
 
 }  // namespace hh::content::mission_layout

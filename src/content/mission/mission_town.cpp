@@ -46,6 +46,9 @@ void LayRoads(MaterialPalette& palette, StaticBatch& props) {
   const art::Model yard = art::BuildRoadStraight(L::kYardLength, L::kYardWidth);
   props.Add(yard, palette, {{edge, 0.005f, L::kSawmillYard.z}, kFaceEast});
   props.Add(yard, palette, {{-edge, 0.005f, L::kWarehouseYard.z}, kFaceWest});
+  // The lay-by the truck starts in, along the west straight's inner edge.
+  props.Add(art::BuildRoadStraight(L::kLayByLength, L::kLayByWidth), palette,
+            {{L::kLayBy.x, 0.005f, L::kLayBy.z}, Quaternion::identity()});
   // A short apron from the loop's inner edge to the canopy.
   const float toStation = L::kLoopHalfWidth - L::kRoadWidth * 0.5f + L::kFuelStation.x - 3.5f;
   props.Add(art::BuildRoadStraight(toStation, 12), palette,
