@@ -35,6 +35,8 @@ FuelPanelView BuildFuelPanelView(World& world, Transform& parent, std::string na
   v.notEnoughMoney->SetActive(false);
   v.buy = &M::MakeButton(world, card, "Buy", "BUY", {{-160, -200}, {280, 100}});
   v.close = &M::MakeButton(world, card, "Close", "CLOSE", {{160, -200}, {280, 100}}, S::kQuiet);
+  M::NavigateFirst(*v.slider);
+  M::NavigateBack(*v.close);
   v.root->SetActive(false);
   return v;
 }

@@ -11,6 +11,7 @@ HH_BIND(GetFreeCash) {
   b.field("odulsayı", &GetFreeCash::odulsayı);
   b.method("GetButton", &GetFreeCash::GetButton);
   b.method("OpenPanel", &GetFreeCash::OpenPanel);
+  b.method("ClosePanel", &GetFreeCash::ClosePanel);
 }
 
 void GetFreeCash::Update() {
@@ -27,6 +28,11 @@ void GetFreeCash::GetButton() {
 
 void GetFreeCash::OpenPanel() {
   iswached = true;
+}
+
+void GetFreeCash::ClosePanel() {
+  iswached = false;
+  SetShown(getfreecashPanel, false);
 }
 
 }  // namespace hh

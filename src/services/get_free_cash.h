@@ -16,8 +16,9 @@ class GetFreeCash : public Behaviour {
 
   void Update() override;
   void GetButton();
-  // The menu's button that brings the panel up.
+  // The menu's button that brings the panel up, and the panel's own that leaves it unpaid.
   void OpenPanel();
+  void ClosePanel();
 };
 
 }  // namespace hh

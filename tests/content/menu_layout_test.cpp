@@ -46,6 +46,11 @@ const MenuState kStates[] = {
      }},
     {"FuelShop", [](World& w, MainMenu&) { w.FindObjectOfType<FuelBuyScript>()->FuelPanelAc(); }},
     {"FreeCash", [](World& w, MainMenu&) { w.FindObjectOfType<GetFreeCash>()->OpenPanel(); }},
+    {"EraseQuestion",
+     [](World& w, MainMenu& m) {
+       m.CurrentPanel(int(Panels::Settings));
+       Show(w, "Canvas/Panels/EraseConfirm");
+     }},
 };
 
 class MenuLayout : public MenuTest, public ::testing::WithParamInterface<MenuState> {};

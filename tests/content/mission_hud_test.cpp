@@ -11,6 +11,7 @@
 #include "content/scenes.h"
 #include "content/testdrive_fixture.h"
 #include "platform/audio/audio_source.h"
+#include "platform/ui/navigation.h"
 #include "shell/bidon_control.h"
 #include "shell/canvas_control.h"
 #include "shell/pref_keys.h"
@@ -111,6 +112,43 @@ TEST_F(MissionHud, TheFuelStationSellsFuelIntoTheTruck) {
   EXPECT_NEAR(run().fuelModule->amount, 50, 0.01f);
   EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kGameScore), 500 - 180);
   EXPECT_NEAR(prefkeys::Read(world.prefs(), prefkeys::kSavedFuel), 50, 0.01f);
+}
+
+// Keys move between a panel's buttons only while one is up; driving keeps its arrows and Enter.
+TEST_F(MissionHud, PanelsAreWorkedByKeysWhileDrivingKeepsThem) {
+  const auto press = [&](const char* key) {
+    return Play(std::string("key down ") + key + "\nframes 1\nkey up " + key + "\nframes 1\n");
+  };
+  ui::Navigation* nav = world.FindByPath("Canvas")->GetComponent<ui::Navigation>();
+  ASSERT_NE(nav, nullptr);
+  ASSERT_EQ(Play("frames 10\ncall Canvas CanvasControl.ParkEtsinMi\n"), 0) << out.str();
+  for (const char* key : {"Down", "Left", "Pad B"}) ASSERT_EQ(press(key), 0);
+  EXPECT_EQ(nav->focused(), nullptr);
+  EXPECT_EQ(world.time.timeScale, 1);
+
+  ASSERT_EQ(press("Escape"), 0);
+  ASSERT_TRUE(Shown("Canvas/StopPanel"));
+  ASSERT_EQ(press("Down"), 0);
+  ASSERT_EQ(press("Down"), 0);
+  ASSERT_NE(nav->focused(), nullptr);
+  EXPECT_EQ(world.PathOf(*nav->focused()), "Canvas/StopPanel/Card/Restart");
+  ASSERT_EQ(press("Up"), 0);
+  ASSERT_EQ(press("Return"), 0);  // RESUME; the park button under the panel stays unpressed
+  EXPECT_FALSE(Shown("Canvas/StopPanel"));
+  EXPECT_FALSE(Shown("Canvas/FinishPanel"));
+  EXPECT_EQ(world.time.timeScale, 1);
+  EXPECT_EQ(nav->focused(), nullptr);
+
+  ASSERT_EQ(press("Pad Start"), 0);
+  ASSERT_TRUE(Shown("Canvas/StopPanel"));
+  ASSERT_EQ(press("Pad B"), 0);
+  EXPECT_FALSE(Shown("Canvas/StopPanel")) << "pad B goes back: resumes";
+
+  ASSERT_EQ(press("Return"), 0);
+  ASSERT_TRUE(Shown("Canvas/FinishPanel")) << "Enter parks while driving";
+  ASSERT_EQ(press("Return"), 0);  // CONTINUE answers Enter by itself, once
+  ASSERT_EQ(Play("frames 2\n"), 0);
+  EXPECT_EQ(world.activeScene().buildIndex(), 0);
 }
 
 }  // namespace

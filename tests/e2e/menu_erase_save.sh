@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Erase the save from the settings panel: the menu reloads as a fresh install, and stays so next run.
+# Erase the save from the settings panel, answering YES to its question: the menu reloads as a fresh
+# install, and stays so next run.
 set -euo pipefail
 bin=$1
 source "$(dirname "$0")/lib/e2e.bash"
@@ -24,6 +25,9 @@ print-pref CurrentVehicle
 click Canvas/Panels/MainMenu/Column/Settings
 click Canvas/Panels/Settings/EraseSave
 frames 2
+print-active Canvas/Panels/EraseConfirm
+click Canvas/Panels/EraseConfirm/Card/Yes
+frames 2
 scene
 print-active Canvas/Panels/MainMenu
 print-text Canvas/TopBar/Money/GameScore
@@ -36,6 +40,7 @@ grep -v -e '^SavedFuel' -e '^\[' "$tmp/out" >"$tmp/got" || true
 cat >"$tmp/want" <<WANT
 3
 CurrentVehicle${tab}int${tab}3
+active
 0${tab}Menu
 active
 0

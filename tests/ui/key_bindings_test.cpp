@@ -53,6 +53,17 @@ TEST(KeyList, DownAndUpLastOneFrameWhileHeldLasts) {
   EXPECT_FALSE(AnyKeyUp(in, "W|Pad RT"));
 }
 
+TEST(KeyList, AUsedPressIsHiddenFromLaterReadersButStaysHeld) {
+  Input in;
+  in.QueueKey("Return", true);
+  in.QueueKey("Pad A", true);
+  in.Sample();
+  UseKeysDown(in, "return|Pad A");
+  EXPECT_FALSE(AnyKeyDown(in, "Return|Pad A"));
+  EXPECT_TRUE(AnyKeyHeld(in, "Return"));
+  EXPECT_TRUE(AnyKeyHeld(in, "Pad A"));
+}
+
 TEST(KeyList, LooksUpWithoutAllocating) {
   Input in;
   in.QueueKey("Pad Left Stick Left", true);

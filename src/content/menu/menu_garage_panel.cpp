@@ -35,7 +35,8 @@ constexpr BarSpec kBars[] = {{"Speed", "SPEED", 2, &MenuGUI::VehicleSpeed},
                              {"Braking", "BRAKING", 20, &MenuGUI::VehicleBraking},
                              {"Nitro", "NITRO", 0.5f, &MenuGUI::VehicleNitro}};
 
-void BuildArrow(MenuBuild& b, Transform& parent, const char* name, const char* label, float x, int step) {
+ui::Button& BuildArrow(MenuBuild& b, Transform& parent, const char* name, const char* label, float x,
+                       int step) {
   ui::Button& button = MakeButton(b.world, parent, name, label, {{x, 40}, {100, 150}}, style::kQuiet);
   button.GetComponentInChildren<ui::Text>()->fontSize = 60;
   TruckArrow& arrow = button.gameObject().AddComponent<TruckArrow>();
@@ -43,6 +44,7 @@ void BuildArrow(MenuBuild& b, Transform& parent, const char* name, const char* l
   button.onClick.AddPersistent(arrow, "Step");
   TruckArrow* a = &arrow;
   b.Wire([a](MainMenu& m) { a->menu = Ref<MainMenu>(&m); });
+  return button;
 }
 
 void BuildThumbnails(MenuBuild& b, Transform& parent) {
@@ -83,7 +85,7 @@ void BuildGaragePanel(MenuBuild& b) {
   PopIn(info.gameObject());
 
   BuildArrow(b, p, "Previous", "<", -400, -1);
-  BuildArrow(b, p, "Next", ">", 400, 1);
+  NavigateFirst(BuildArrow(b, p, "Next", ">", 400, 1));
   BuildThumbnails(b, p);
 
   ui::Button& buy = MakeButton(w, p, "Buy", "BUY", {{705, -180}, {400, 110}});
@@ -97,6 +99,7 @@ void BuildGaragePanel(MenuBuild& b) {
 
   ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
   b.OnClick(back, "CurrentPanel", Arg::Int(int(Panels::MainMenu)));
+  NavigateBack(back);
 }
 
 void BuildCustomizePanel(MenuBuild& b) {
@@ -107,6 +110,7 @@ void BuildCustomizePanel(MenuBuild& b) {
   MenuGUI& gui = b.draft.menuGUI;
 
   ui::Button& rings = MakeButton(w, p, "Rings", "RINGS", {{-110, 300}, {240, 90}}, style::kQuiet);
+  NavigateFirst(rings);
   ui::Image& ringMarker = Box(w, rings.transform(), "Marker", {{0, -55}, {200, 12}}, style::kAccent);
   gui.wheelColor = Ref<ui::Image>(&ringMarker);
   b.OnClick(rings, "ActiveWheelColor", Arg::Obj(&ringMarker));
@@ -135,6 +139,7 @@ void BuildCustomizePanel(MenuBuild& b) {
   close.target = Ref<GameObject>(&panel);
   done.onClick.AddPersistent(close, "Hide");
   b.OnClick(done, "CurrentPanel", Arg::Int(int(Panels::SelectVehicle)));
+  NavigateBack(done);
   panel.SetActive(false);
 }
 
@@ -151,6 +156,8 @@ void BuildEnoughMoneyPanel(MenuBuild& b) {
   ObjectSwitch& close = ok.gameObject().AddComponent<ObjectSwitch>();
   close.target = Ref<GameObject>(&cover.gameObject());
   ok.onClick.AddPersistent(close, "Hide");
+  NavigateFirst(ok);
+  NavigateBack(ok);
   PopIn(box.gameObject());
   cover.gameObject().SetActive(false);
 }

@@ -78,6 +78,7 @@ void BuildCard(MenuBuild& b, Transform& grid, int i, Vector2 at) {
   ui::Button& play = MakeButton(w, card, "Play", "PLAY", {{0, -70}, {200, 56}});
   play.onClick.AddPersistent(mission, "SetMissionNumber");
   b.OnClick(play, "StartGame", Arg::Int(kMissionWorldLevel));
+  if (i == 0) NavigateFirst(play);
   mission.StartImageButton = Ref<GameObject>(&play.gameObject());
 }
 
@@ -109,6 +110,7 @@ void BuildLevelsPanel(MenuBuild& b) {
   // On the title's line, clear of the level list below it.
   ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
   b.OnClick(back, "CurrentPanel", Arg::Int(int(Panels::MainMenu)));
+  NavigateBack(back);
 }
 
 }  // namespace hh::content::menu

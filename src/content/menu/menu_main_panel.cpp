@@ -94,6 +94,7 @@ void BuildMainPanel(MenuBuild& b) {
   for (const Entry& e : entries) {
     ui::Button& button = MakeButton(w, column, e.name, e.label, {{0, y}, {420, 110}});
     b.OnClick(button, "CurrentPanel", Arg::Int(int(e.panel)));
+    if (e.panel == Panels::SelectLevelsnow) NavigateFirst(button);
     slides.Add(button);
     y -= 150;
   }

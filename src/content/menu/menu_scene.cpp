@@ -13,6 +13,7 @@
 #include "platform/tween/tween_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/navigation.h"
 #include "shell/format_seconds_script.h"
 #include "shell/loading.h"
 #include "shell/sound_manager.h"
@@ -102,6 +103,7 @@ void BuildMenuScene(World& world) {
   ui::Canvas& canvas = ui::CreateCanvas(world, "Canvas");
   // The whole 1920 x 1080 layout stays on screens of any shape; the bars keep to the edges.
   canvas.screenMatchMode = ui::ScreenMatchMode::Expand;
+  canvas.gameObject().AddComponent<ui::Navigation>();  // arrows, D-pad or stick; Enter / A; Esc / B
   b.canvas = &canvas.transform();
   menu::BuildTopBar(b);
   b.panels = &ui::CreateUiObject(world, "Panels", b.canvas).transform();

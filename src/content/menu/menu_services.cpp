@@ -35,12 +35,17 @@ void BuildFreeCash(MenuBuild& b, AdsManager& ads) {
       MakeButton(w, card, "Take", "TAKE $" + std::to_string(kFreeCash), {{0, -40}, {520, 110}});
   ui::Button& watch =
       MakeButton(w, card, "WatchAd", RewardLabel("WATCH AD: ", ads), {{0, -180}, {520, 100}}, style::kQuiet);
+  // Top right of the card: the panel can be left without taking anything.
+  ui::Button& close = MakeButton(w, card, "Close", "X", {{350, 220}, {80, 80}}, style::kQuiet);
+  NavigateFirst(take);
+  NavigateBack(close);
   cover.gameObject().SetActive(false);
 
   GetFreeCash& cash = w.CreateObject("FreeCash").AddComponent<GetFreeCash>();
   cash.getfreecashPanel = Ref<GameObject>(&cover.gameObject());
   cash.odulsayı = kFreeCash;
   take.onClick.AddPersistent(cash, "GetButton");
+  close.onClick.AddPersistent(cash, "ClosePanel");
   watch.onClick.AddPersistent(ads, "ShowRewardedVideo");
 
   GameObject* bar = w.FindByPath(w.PathOf(b.canvas->gameObject()) + "/TopBar");

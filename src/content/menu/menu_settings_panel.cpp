@@ -1,5 +1,6 @@
 // The settings panel: control scheme, quality, sensitivity, sound switches and the erase button.
 #include "content/menu/menu_build.h"
+#include "content/menu/object_switch.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -38,6 +39,7 @@ void BuildControls(MenuBuild& b, Transform& p) {
   float y = 80;
   for (const Choice& c : choices) {
     ui::Toggle& t = Switch(w, box, c.name, c.label, {{-280, y}, {70, 70}}, &group);
+    if (&c == &choices[0]) NavigateFirst(t);
     b.draft.menuGUI.*(c.field) = Ref<ui::Toggle>(&t);
     WireToggle(b, t, c.operation);
     y -= 110;
@@ -106,6 +108,28 @@ void BuildSound(MenuBuild& b, Transform& p) {
   }
 }
 
+// Erasing loses money, trucks and paint for good, so the settings' button only asks; YES erases.
+GameObject& BuildEraseConfirm(MenuBuild& b) {
+  World& w = b.world;
+  ui::Image& cover = Cover(w, *b.panels, "EraseConfirm", Color(0, 0, 0, 0.7f));
+  Transform& card = Box(w, cover.transform(), "Card", {{0, 0}, {860, 440}}, style::kCard, true).transform();
+  Label(w, card, "Title", "ERASE SAVE?", {{0, 140}, {800, 80}}, 52, ui::TextAnchor::MiddleCenter,
+        style::kGold)
+      .fontStyle = ui::FontStyle::Bold;
+  Label(w, card, "Message", "Money, trucks, paint and progress will be lost.", {{0, 50}, {800, 60}},
+        style::kSmallSize);
+  ui::Button& yes = MakeButton(w, card, "Yes", "YES", {{-170, -110}, {280, 100}}, style::kDanger);
+  b.OnClick(yes, "EraseSave");
+  ui::Button& no = MakeButton(w, card, "No", "NO", {{170, -110}, {280, 100}}, style::kQuiet);
+  ObjectSwitch& close = no.gameObject().AddComponent<ObjectSwitch>();
+  close.target = Ref<GameObject>(&cover.gameObject());
+  no.onClick.AddPersistent(close, "Hide");
+  NavigateFirst(no);  // Enter on a panel just opened keeps the save
+  NavigateBack(no);
+  cover.gameObject().SetActive(false);
+  return cover.gameObject();
+}
+
 }  // namespace
 
 void BuildSettingsPanel(MenuBuild& b) {
@@ -122,8 +146,11 @@ void BuildSettingsPanel(MenuBuild& b) {
   BuildQuality(b, p);
   BuildSound(b, p);
   ui::Button& erase = MakeButton(w, p, "EraseSave", "ERASE SAVE", {{420, -250}, {420, 100}}, style::kDanger);
-  b.OnClick(erase, "EraseSave");
+  ObjectSwitch& ask = erase.gameObject().AddComponent<ObjectSwitch>();
+  ask.target = Ref<GameObject>(&BuildEraseConfirm(b));
+  erase.onClick.AddPersistent(ask, "Show");
   ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
+  NavigateBack(back);
   b.OnClick(back, "SettingActive", Arg::Bool(false));
   b.OnClick(back, "CurrentPanel", Arg::Int(int(Panels::MainMenu)));
 }

@@ -3,6 +3,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/navigation.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -112,6 +113,22 @@ ui::Image& Ring(World& world, Transform& parent, std::string name, Place place, 
   const Vector2 inner = place.size - Vector2{2 * thickness, 2 * thickness};
   Box(world, ring.transform(), "Hole", {{0, 0}, inner}, behind).sprite = "Circle";
   return ring;
+}
+
+namespace {
+ui::Navigable& NavigableOf(Component& widget) {
+  GameObject& o = widget.gameObject();
+  if (ui::Navigable* n = o.GetComponent<ui::Navigable>()) return *n;
+  return o.AddComponent<ui::Navigable>();
+}
+}  // namespace
+
+void NavigateFirst(Component& widget) {
+  NavigableOf(widget).first = true;
+}
+
+void NavigateBack(Component& widget) {
+  NavigableOf(widget).back = true;
 }
 
 GameObject& PanelRoot(World& world, Transform& parent, std::string name, std::string title, bool backdrop) {

@@ -7,6 +7,7 @@
 #include "platform/ui/text.h"
 
 namespace hh {
+class Component;
 class GameObject;
 class Transform;
 class World;
@@ -63,6 +64,10 @@ ui::Toggle& Switch(World& world, Transform& parent, std::string name, std::strin
 // `behind`, the colour it stands on. Returns the pie, whose fill amount shows the count.
 ui::Image& Ring(World& world, Transform& parent, std::string name, Place place, Color color, Color behind,
                 float thickness = 18);
+// How keys and pads treat a widget: the first takes the focus when its panel opens; the back is what
+// Esc or pad B presses while its panel is on top.
+void NavigateFirst(Component& widget);
+void NavigateBack(Component& widget);
 // A named panel over the area below the top bar, with its title; without a backdrop the truck on the
 // turntable shows through.
 GameObject& PanelRoot(World& world, Transform& parent, std::string name, std::string title, bool backdrop);

@@ -15,6 +15,7 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "platform/ui/key_bindings.h"
+#include "platform/ui/navigation.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/vehicle/mobile_input_button.h"
@@ -69,6 +70,8 @@ GameObject& BuildStopPanel(World& world, Transform& canvas) {
   ui::Button& resume = M::MakeButton(world, card, "Resume", "RESUME", {{0, 100}, {480, 110}});
   resume.gameObject().AddComponent<ui::KeyButton>().keys = kPauseKeys;
   KeyCap(world, resume.transform(), "ESC", {0.5f, 0.5f}, {200, -36});
+  M::NavigateFirst(resume);
+  M::NavigateBack(resume);  // pad B; Esc it answers by itself
   M::MakeButton(world, card, "Restart", "RESTART", {{0, -40}, {480, 110}}, S::kQuiet);
   M::MakeButton(world, card, "MainMenu", "MAIN MENU", {{0, -180}, {480, 110}}, S::kQuiet);
   root->SetActive(false);
@@ -81,8 +84,8 @@ GameObject& BuildGameOverPanel(World& world, Transform& canvas) {
   M::Label(world, card, "Message", "The tank is empty. Buy fuel before the next run.", {{0, 140}, {720, 60}},
            S::kBodySize, ui::TextAnchor::MiddleCenter, S::kDim);
   // The slot at y = 30 is left for an offer of free fuel where the game has one.
-  M::MakeButton(world, card, "Restart", "RESTART", {{0, -90}, {480, 100}});
-  M::MakeButton(world, card, "MainMenu", "MAIN MENU", {{0, -210}, {480, 100}}, S::kQuiet);
+  M::NavigateFirst(M::MakeButton(world, card, "Restart", "RESTART", {{0, -90}, {480, 100}}));
+  M::NavigateBack(M::MakeButton(world, card, "MainMenu", "MAIN MENU", {{0, -210}, {480, 100}}, S::kQuiet));
   root->SetActive(false);
   return *root;
 }
@@ -174,6 +177,8 @@ void WireStrandedWatch(GameObject& truck, CanvasControl& run) {
 
 MissionPanels BuildMissionPanels(World& world, const DrivingHud& hud) {
   Transform& canvas = hud.canvas->transform();
+  // Keys move between a panel's buttons only while one is up: driving keeps the arrows and Enter.
+  hud.canvas->gameObject().AddComponent<ui::Navigation>().onlyOverCover = true;
   MissionPanels panels;
   panels.pauseButton = &BuildPauseButton(world, hud.controlPanel->transform());
   panels.fuelButton = &BuildFuelButton(world, hud.controlPanel->transform());

@@ -122,6 +122,8 @@ GameObject* BuildMissionResults(World& world, const DrivingHud& hud) {
   FillCard(world, card.transform(), filler);
   ui::Button& next = M::MakeButton(world, card.transform(), "Continue", "CONTINUE", {{0, -230}, {480, 110}});
   next.onClick.AddPersistent(*run, "NextOpen");
+  M::NavigateFirst(next);
+  M::NavigateBack(next);
   next.gameObject().AddComponent<RunButton>().keyPress = "Return";
   KeyCap(world, next.transform(), "ENTER", {0.5f, 0.5f}, {170, -36});
   dim.gameObject().SetActive(false);

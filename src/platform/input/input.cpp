@@ -108,6 +108,10 @@ bool Input::GetKey(std::string_view name) const {
 bool Input::GetKeyDown(std::string_view name) const {
   return Has(downs_, name);
 }
+void Input::UseKeyDown(std::string_view name) {
+  std::erase_if(downs_, [&](const std::string& x) { return SameKey(x, name); });
+}
+
 bool Input::GetKeyUp(std::string_view name) const {
   return Has(ups_, name);
 }

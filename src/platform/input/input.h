@@ -38,6 +38,9 @@ class Input {
   bool GetKeyDown(std::string_view name) const;
   bool GetKeyUp(std::string_view name) const;
   bool anyKeyDown() const { return !downs_.empty(); }
+  // A press acted on by one control is not seen by the others later in the frame (the key that chose a
+  // panel's button does not also press a button that panel uncovers). The key stays held.
+  void UseKeyDown(std::string_view name);
   int touchCount() const { return int(touches_.size()); }
   const Touch& GetTouch(int index) const { return touches_[size_t(index)]; }
   const std::vector<Touch>& touches() const { return touches_; }

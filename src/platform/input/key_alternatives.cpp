@@ -40,4 +40,11 @@ bool AnyKeyUp(const Input& input, std::string_view names) {
   return AnyOf(names, [&](std::string_view k) { return input.GetKeyUp(k); });
 }
 
+void UseKeysDown(Input& input, std::string_view names) {
+  AnyOf(names, [&](std::string_view k) {
+    input.UseKeyDown(k);
+    return false;  // every name of the list
+  });
+}
+
 }  // namespace hh

@@ -11,5 +11,7 @@ class Input;
 bool AnyKeyHeld(const Input& input, std::string_view names);
 bool AnyKeyDown(const Input& input, std::string_view names);
 bool AnyKeyUp(const Input& input, std::string_view names);
+// Marks the presses of the list made this frame as used (Input::UseKeyDown).
+void UseKeysDown(Input& input, std::string_view names);
 
 }  // namespace hh

@@ -96,6 +96,12 @@ void UpdateLayout(World& world) {
       world, [](Canvas& canvas) { walk::WalkCanvas(canvas, [](GameObject&, const walk::Node&) {}); });
 }
 
+bool IsReachable(World& world, const GameObject& object) {
+  if (!object.activeInHierarchy()) return false;
+  const GameObject* hit = RaycastUi(world, EventSystem::ScreenCenterOf(object));
+  return hit && hit->transform().IsChildOf(object.transform());
+}
+
 EventSystem::EventSystem() {
   pointers_.reserve(10);
 }

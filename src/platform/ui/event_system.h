@@ -69,5 +69,8 @@ class EventSystem : public WorldSystem {
 GameObject* RaycastUi(World& world, Vector2 screenPoint);
 // Brings every shown canvas's rectangles and transforms up to date with the screen.
 void UpdateLayout(World& world);
+// A finger on the centre of the object's rectangle would land on it (or on something inside it): it is
+// shown and no panel or other widget lies over it there.
+bool IsReachable(World& world, const GameObject& object);
 
 }  // namespace hh::ui

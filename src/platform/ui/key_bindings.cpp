@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/input/key_alternatives.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/slider.h"
 
@@ -47,9 +48,13 @@ void KeyTrigger::OnDisable() {
   if (EventTrigger* trigger = GetComponent<EventTrigger>()) trigger->onPointerUp.Invoke();
 }
 
+// A key clicks only what a finger could: a button a panel has come over is left alone.
 void KeyButton::Update() {
   if (!AnyKeyDown(input(), keys)) return;
-  if (Button* button = GetComponent<Button>()) button->Press();
+  Button* button = GetComponent<Button>();
+  if (!button || !IsReachable(world(), gameObject())) return;
+  button->Press();
+  UseKeysDown(input(), keys);  // what this press opened does not take it too
 }
 
 void KeySlider::Update() {

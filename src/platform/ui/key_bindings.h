@@ -12,7 +12,8 @@ class Button;
 class EventTrigger;
 class Slider;
 
-// On a Button's object: a key press clicks the button, with the checks a finger's click gets.
+// On a Button's object: a key press clicks the button, with the checks a finger's click gets; a button
+// hidden under a panel (or another widget) is not clicked.
 class KeyButton : public Behaviour {
   HH_CLASS(KeyButton, Behaviour)
 

@@ -64,6 +64,7 @@ HH_BIND(Toggle) {
       "isOn", [](const Toggle& t) { return t.isOn(); }, [](Toggle& t, bool v) { t.SetIsOn(v); });
   b.method("SetIsOn", &Toggle::SetIsOn);
   b.method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+  b.method("Press", &Toggle::Press);
 }
 
 void Toggle::OnEnable() {
@@ -112,9 +113,13 @@ void Toggle::ShowGraphic() const {
   if (Graphic* g = graphic.get()) g->SetWidgetAlpha(isOn_ ? 1.0f : 0.0f);
 }
 
-void Toggle::OnPointerClick(PointerEventData&) {
+void Toggle::Press() {
   if (!IsActive() || !IsInteractable()) return;
   SetIsOn(!isOn_);
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+  Press();
 }
 
 }  // namespace hh::ui

@@ -52,6 +52,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
+  // A click made in code, with the same checks as one made by a finger.
+  void Press();
 
   void OnPointerClick(PointerEventData& data) override;
 
