@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "platform/ui/button.h"
 #include "services/get_free_cash.h"
 #include "shell/fuel_buy_script.h"
 #include "shell/menu_fixture.h"
@@ -28,6 +29,17 @@ void Show(World& world, const char* path) {
   o->SetActive(true);
 }
 
+// An owned truck's panel, opened from the garage.
+void PressButton(World& world, const char* path) {
+  GameObject* garage = world.FindByPath("Canvas/Panels/MainMenu/Column/Garage");
+  ASSERT_NE(garage, nullptr);
+  garage->GetComponent<ui::Button>()->Press();
+  world.Tick(1.0 / 60);
+  GameObject* o = world.FindByPath(path);
+  ASSERT_NE(o, nullptr) << path;
+  o->GetComponent<ui::Button>()->Press();
+}
+
 const MenuState kStates[] = {
     {"Main", [](World&, MainMenu& m) { m.CurrentPanel(int(Panels::MainMenu)); }},
     {"GarageOwnedTruck", [](World&, MainMenu& m) { m.CurrentPanel(int(Panels::SelectVehicle)); }},
@@ -46,6 +58,9 @@ const MenuState kStates[] = {
      }},
     {"FuelShop", [](World& w, MainMenu&) { w.FindObjectOfType<FuelBuyScript>()->FuelPanelAc(); }},
     {"FreeCash", [](World& w, MainMenu&) { w.FindObjectOfType<GetFreeCash>()->OpenPanel(); }},
+    {"Parts", [](World& w, MainMenu&) { PressButton(w, "Canvas/Panels/SelectVehicle/Customize/Parts"); }},
+    {"PaintShop", [](World& w, MainMenu&) { PressButton(w, "Canvas/Panels/SelectVehicle/Customize/Paint"); }},
+    {"Stance", [](World& w, MainMenu&) { PressButton(w, "Canvas/Panels/SelectVehicle/Customize/Stance"); }},
     {"EraseQuestion",
      [](World& w, MainMenu& m) {
        m.CurrentPanel(int(Panels::Settings));

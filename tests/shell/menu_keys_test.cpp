@@ -105,14 +105,20 @@ TEST_P(MenuKeys, EveryPanelClosesWithBack) {
   }
   EXPECT_EQ(Money(), 100) << "closing free cash pays nothing";
 
-  // The paint panel and the money message sit on the garage; back leaves them for it.
+  // The owned truck's panels and the money message open from the garage; back leaves them for it.
   Get<ui::Button>("Canvas/Panels/MainMenu/Column/Garage").Press();
-  Get<ui::Button>("Canvas/Panels/SelectVehicle/Customize").Press();
-  Frames(2);
-  ASSERT_TRUE(Shown("Canvas/Panels/customizePanel"));
-  Press(pad().back);
-  EXPECT_FALSE(Shown("Canvas/Panels/customizePanel"));
-  EXPECT_TRUE(Shown("Canvas/Panels/SelectVehicle"));
+  const Case garage[] = {{"Colours", "Canvas/Panels/customizePanel"},
+                         {"Parts", "Canvas/Panels/Tuning"},
+                         {"Paint", "Canvas/Panels/PaintShop"},
+                         {"Stance", "Canvas/Panels/Stance"}};
+  for (const Case& c : garage) {
+    Get<ui::Button>(std::string("Canvas/Panels/SelectVehicle/Customize/") + c.open).Press();
+    Frames(2);
+    ASSERT_TRUE(Shown(c.panel)) << c.panel;
+    Press(pad().back);
+    EXPECT_FALSE(Shown(c.panel)) << c.panel;
+    EXPECT_TRUE(Shown("Canvas/Panels/SelectVehicle")) << c.panel;
+  }
   menu().NextVehicle(1);
   Frames(1);  // the menu shows BUY for a truck not owned
   Get<ui::Button>("Canvas/Panels/SelectVehicle/Buy").Press();

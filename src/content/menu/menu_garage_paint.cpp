@@ -59,6 +59,7 @@ ui::Button& BackButton(MenuBuild& b, Transform& panel) {
   ui::Button& back = MakeButton(b.world, panel, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
   OnClickSwitch(back, panel.gameObject(), "Hide");
   if (GameObject* trucks = b.draft.menuPanels.SelectVehicle.get()) OnClickSwitch(back, *trucks, "Show");
+  NavigateBack(back);
   return back;
 }
 
@@ -149,6 +150,7 @@ void BuildPaintShop(MenuBuild& b) {
   ui::Button& section =
       MakeButton(w, card, "Section", "BODY / DETAILS", {{0, 330}, {400, 80}}, style::kQuiet);
   section.onClick.AddPersistent(paint, "NextSection");
+  NavigateFirst(section);
   ui::Text& sectionText = Label(w, card, "SectionText", "Body", {{0, 262}, {400, 56}}, 40);
   sectionText.fontStyle = ui::FontStyle::Bold;
   paint.SectionText = Ref<ui::Text>(&sectionText);

@@ -91,6 +91,8 @@ void BuildNotMoney(MenuBuild& b, Transform& panel, TuningController& tuning) {
   ui::Button& ok = MakeButton(w, box, "Ok", "OK", {{0, -105}, {300, 100}});
   ok.onClick.AddPersistent(tuning, "NotMoneyBack");
   OnClickSwitch(ok, cover.gameObject(), "Hide");
+  NavigateFirst(ok);
+  NavigateBack(ok);
   cover.gameObject().SetActive(false);
   tuning.NotMoney = Ref<GameObject>(&cover.gameObject());
 }
@@ -170,12 +172,14 @@ void BuildTuningPanel(MenuBuild& b) {
     button.GetComponentInChildren<ui::Text>()->fontSize = style::kSmallSize;
     button.onClick.AddPersistent(tuning, "OpenCategoryImage", Arg::Int(c));
     tuning.CategoryImage.push_back(Ref<ui::Image>(button.GetComponent<ui::Image>()));
+    if (c == 0) NavigateFirst(button);
   }
   BuildPartCard(b, p, tuning, look);
 
   // Back drops unsaved previews, closes the part controls and returns to the truck list.
   ui::Button& back = MakeButton(w, p, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
   back.onClick.AddPersistent(tuning, "Back");
+  NavigateBack(back);
   if (GameObject* options = tuning.butonlar.get()) OnClickSwitch(back, *options, "Hide");
   OnClickSwitch(back, panel, "Hide");
   if (GameObject* trucks = b.draft.menuPanels.SelectVehicle.get()) OnClickSwitch(back, *trucks, "Show");

@@ -163,11 +163,14 @@ void Navigation::KeepFocus() {
   focus_ = Ref<GameObject>(next);
 }
 
-// The top-most widget marked first; without one the highest, then the left-most.
+// The top-most widget marked first; without one the top-most back, so a panel opens on its way out
+// rather than on a bar that stays on screen; without either the highest, then the left-most.
 GameObject* Navigation::FirstWidget() const {
-  for (size_t k = widgets_.size(); k > 0; --k) {
-    GameObject* o = items_[widgets_[k - 1]].object;
-    if (const Navigable* n = Live<Navigable>(o); n && n->first) return o;
+  for (bool back : {false, true}) {
+    for (size_t k = widgets_.size(); k > 0; --k) {
+      GameObject* o = items_[widgets_[k - 1]].object;
+      if (const Navigable* n = Live<Navigable>(o); n && (back ? n->back : n->first)) return o;
+    }
   }
   const ScreenItem* best = nullptr;
   for (size_t i : widgets_) {
