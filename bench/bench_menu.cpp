@@ -4,27 +4,15 @@
 #include <memory>
 
 #include "alloc_counter.h"
-#include "content/scenes.h"
-#include "platform/audio/audio_system.h"
+#include "game_world.h"
 #include "platform/core/world.h"
-#include "platform/render/render_scene.h"
-#include "platform/ui/event_system.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
 std::unique_ptr<hh::World> MenuWorld() {
-  hh::WorldOptions o;
-  o.echoLog = false;
-  auto world = std::make_unique<hh::World>(o);
-  // The systems the game's world runs headless: the render model, audio and pointer events.
-  world->AddSystem<hh::RenderScene>();
-  world->AddSystem<hh::AudioSystem>();
-  world->AddSystem<hh::ui::EventSystem>(*world);
-  world->SetBuildList(hh::GameScenes());
-  world->LoadSceneNow(0);
-  return world;
+  return hh::bench::GameWorld("Menu");
 }
 
 void Report(benchmark::State& state, long long before) {

@@ -33,6 +33,7 @@ cat >"$tmp/want" <<WANT
 0${tab}Menu
 1${tab}Mission
 2${tab}TestDrive
+3${tab}Showroom
 active
 inactive
 0

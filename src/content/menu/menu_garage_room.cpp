@@ -120,15 +120,18 @@ MeshPtr MakeGarageSpotlightMesh() {
 }
 
 void BuildGarageRoom(MenuBuild& b) {
-  World& w = b.world;
+  BuildGarageRoom(b.world, b.assets);
+}
+
+void BuildGarageRoom(World& w, const MenuAssets& assets) {
   GameObject& room = w.CreateObject("GarageRoom");
-  AddMesh(w.CreateObject("Walls", &room.transform()), b.assets.room,
+  AddMesh(w.CreateObject("Walls", &room.transform()), assets.room,
           {Lit("garage_floor", Color(0.2f, 0.21f, 0.24f, 1), 0.75f),
            Lit("garage_wall", Color(0.16f, 0.18f, 0.22f, 1), 0.3f),
            Glow("garage_strip", std::string(shaders::kUnlit), Color(0.55f, 0.8f, 1, 1),
                 Color(0.3f, 0.45f, 0.6f, 1)),
            Lit("garage_trim", Color(0.08f, 0.09f, 0.1f, 1), 0.4f)});
-  AddMesh(w.CreateObject("Spotlight", &room.transform()), b.assets.spotlight,
+  AddMesh(w.CreateObject("Spotlight", &room.transform()), assets.spotlight,
           {Glow("garage_spot", std::string(shaders::kTransparent), Color(1, 0.95f, 0.82f, 1),
                 Color(0.03f, 0.028f, 0.022f, 1))});
 }

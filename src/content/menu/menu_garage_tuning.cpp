@@ -6,6 +6,7 @@
 #include "content/menu/garage_camera_cue.h"
 #include "content/menu/menu_build.h"
 #include "content/menu/object_switch.h"
+#include "content/menu/showroom_link.h"
 #include "content/menu/tuning_panel_look.h"
 #include "content/sound/sound_bank.h"
 #include "platform/core/world.h"
@@ -133,9 +134,19 @@ void BuildPartCard(MenuBuild& b, Transform& panel, TuningController& tuning, Tun
 }
 
 // VIEW on the truck list cycles the camera through its four views; leaving the list sends it home.
+// SHOWROOM beside it.
 void BuildViewButton(MenuBuild& b) {
   GameObject* trucks = b.draft.menuPanels.SelectVehicle.get();
   if (!trucks) return;
+  // SHOWROOM takes the truck on show there, dressed at random.
+  ui::Button& showroom = MakeButton(b.world, trucks->transform(), "Showroom", "SHOWROOM",
+                                    {{-790, 228}, {220, 76}}, style::kQuiet);
+  showroom.GetComponentInChildren<ui::Text>()->fontSize = style::kSmallSize;
+  ShowroomLink& link = showroom.gameObject().AddComponent<ShowroomLink>();
+  showroom.onClick.AddPersistent(link, "Open");
+  ShowroomLink* l = &link;
+  b.Wire([l](MainMenu& m) { l->menu = Ref<MainMenu>(&m); });
+
   ui::Button& view =
       MakeButton(b.world, trucks->transform(), "View", "VIEW", {{-790, 320}, {220, 76}}, style::kQuiet);
   GarageCameraCue& cue = trucks->AddComponent<GarageCameraCue>();
