@@ -1,5 +1,7 @@
-// Cost of the saved-state store: a committed change, a re-set of the same value, and a read.
+// Cost of the saved-state store: a committed change, a re-set of the same value, a read, and the
+// once-a-frame retry with nothing to do and while another connection holds the write lock.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -32,6 +34,7 @@ class BenchStore {
   BenchStore(const BenchStore&) = delete;
   BenchStore& operator=(const BenchStore&) = delete;
   hh::PrefsStore& operator*() { return *store_; }
+  std::string path() const { return (dir_ / "prefs.sqlite3").string(); }
 
  private:
   fs::path dir_;
@@ -83,6 +86,30 @@ void BM_GetString(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize((*store).GetString("ControlMode"));
 }
 BENCHMARK(BM_GetString);
+
+constexpr double kFrame = 1.0 / 60;
+
+void BM_RetryWithNothingUnsaved(benchmark::State& state) {
+  BenchStore store;
+  double now = 0;
+  for (auto _ : state) (*store).Retry(now += kFrame);
+}
+BENCHMARK(BM_RetryWithNothingUnsaved);
+
+// Twenty changes wait while an outside tool holds the write lock: each frame tries once, never waits.
+void BM_RetryWhileLocked(benchmark::State& state) {
+  BenchStore store;
+  sqlite3* tool = nullptr;
+  sqlite3_open(store.path().c_str(), &tool);
+  sqlite3_exec(tool, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  for (int i = 0; i < 20; ++i) (*store).SetInt("BoughtVehicle" + std::to_string(i), 7);
+  double now = 0;
+  for (auto _ : state) (*store).Retry(now += kFrame);
+  if ((*store).UnsavedKeys().size() != 20) state.SkipWithError("the lock did not hold the changes back");
+  sqlite3_exec(tool, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(tool);
+}
+BENCHMARK(BM_RetryWhileLocked);
 
 }  // namespace
 

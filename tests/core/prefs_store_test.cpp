@@ -395,6 +395,111 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreBadFileTest,
                                            BadFile{"DamagedPages", DamagedPages}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+std::string PlainText(const fs::path& path) {
+  WriteBytes(path, "notes I keep next to the game\n");
+  return ReadBytes(path);
+}
+
+// A file the player names on the command line that is not a saved state of this game is refused and
+// left exactly as it was: nothing renamed, nothing made beside it.
+class PrefsStoreNamedFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(PrefsStoreNamedFileTest, IsRefusedAndLeftAsItIs) {
+  fs::create_directories(fs::path(path_).parent_path());
+  std::string original = GetParam().make(path_);
+  auto store = PrefsStore::Open(path_, log_, PrefsStore::Origin::Chosen);
+  EXPECT_EQ(store->refusal().rfind("Saved state " + path_ + " is not a saved state of this game (", 0), 0u)
+      << store->refusal();
+  EXPECT_FALSE(store->persistent());
+  store->SetInt("GameScore", 1);
+  store.reset();
+  EXPECT_EQ(ReadBytes(path_), original);
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(path_).parent_path()))
+    files.push_back(entry.path().filename().string());
+  EXPECT_EQ(files, std::vector<std::string>{"prefs.sqlite3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreNamedFileTest,
+                         ::testing::Values(BadFile{"PlainText", PlainText},
+                                           BadFile{"RandomBytes", RandomBytes},
+                                           BadFile{"OtherShape", OtherShape},
+                                           BadFile{"ForeignDatabase", ForeignDatabase},
+                                           BadFile{"DamagedPages", DamagedPages}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, ANamedPathThatIsNoFileOrCannotBeMadeIsRefused) {
+  fs::create_directories(dir_ / "folder");
+  WriteBytes(dir_ / "plain-file", "x");
+  struct Case {
+    fs::path path;
+    std::string refusal;
+  };
+  const Case cases[] = {{dir_ / "folder", " is not a file"},
+                        {dir_ / "plain-file" / "prefs.sqlite3", " cannot be created ("}};
+  for (const Case& c : cases) {
+    auto store = PrefsStore::Open(c.path.string(), log_, PrefsStore::Origin::Chosen);
+    EXPECT_EQ(store->refusal().rfind("Saved state " + c.path.string() + c.refusal, 0), 0u)
+        << store->refusal();
+  }
+  EXPECT_EQ(ReadBytes(dir_ / "plain-file"), "x");
+  EXPECT_TRUE(fs::is_empty(dir_ / "folder"));
+}
+
+TEST_F(PrefsStoreTest, ANamedFileOfOursIsUsedAndADamagedOneMovedAside) {
+  {
+    auto store = PrefsStore::Open(path_, log_, PrefsStore::Origin::Chosen);
+    EXPECT_EQ(store->refusal(), "");
+    store->SetInt("GameScore", 70);
+  }
+  fs::create_directories(dir_);
+  EXPECT_EQ(PrefsStore::Open(path_, log_, PrefsStore::Origin::Chosen)->GetInt("GameScore"), 70);
+  // A save written before files were marked is still taken for ours, and marked.
+  {
+    RawDb raw(dir_ / "older.sqlite3");
+    raw.Exec(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN "
+        "('int','float','string')), value NOT NULL) WITHOUT ROWID; INSERT INTO prefs VALUES('GameScore', "
+        "'int', 9)");
+  }
+  auto older = PrefsStore::Open((dir_ / "older.sqlite3").string(), log_, PrefsStore::Origin::Chosen);
+  EXPECT_EQ(older->refusal(), "");
+  EXPECT_EQ(older->GetInt("GameScore"), 9);
+  EXPECT_NE(RawDb(dir_ / "older.sqlite3").Text("PRAGMA application_id"), "0");
+  older.reset();
+
+  // Ours, then damaged: moved aside like the game's own file.
+  {
+    auto store = PrefsStore::Open(path_, log_, PrefsStore::Origin::Chosen);
+    for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+  }
+  std::string bytes = ReadBytes(path_);
+  for (size_t i = 4096 + 200; i < 4096 * 3; ++i) bytes[i] = char(0xA5);
+  WriteBytes(path_, bytes);
+  auto store = PrefsStore::Open(path_, log_, PrefsStore::Origin::Chosen);
+  EXPECT_EQ(store->refusal(), "");
+  EXPECT_TRUE(fs::exists(path_ + ".corrupt-1"));
+  EXPECT_TRUE(store->persistent());
+}
+
+// Names SQLite would read as an address or a special store are plain file names here.
+TEST_F(PrefsStoreTest, ANameThatLooksLikeAnAddressIsAPlainFile) {
+  fs::create_directories(dir_);
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  for (const char* name : {"file:save?mode=memory&cache=shared", "file:/save.sqlite3", "50%25 done#1"}) {
+    {
+      auto store = PrefsStore::Open(name, log_, PrefsStore::Origin::Chosen);
+      EXPECT_EQ(store->refusal(), "") << name;
+      EXPECT_TRUE(store->persistent()) << name;
+      store->SetInt("GameScore", 12);
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir_ / name)) << name;
+    EXPECT_EQ(PrefsStore::Open(name, log_)->GetInt("GameScore"), 12) << name;
+  }
+  fs::current_path(cwd);
+}
+
 TEST_F(PrefsStoreTest, JournalSiblingsMoveWithTheCorruptFile) {
   fs::create_directories(fs::path(path_).parent_path());
   std::string original = RandomBytes(path_);
@@ -464,16 +569,24 @@ TEST_F(PrefsStoreTest, FailedWriteKeepsTheValueAndIsRetried) {
     EXPECT_EQ(log_.Count(LogLevel::Error), 1);
     EXPECT_TRUE(LoggedErrorNaming("GameScore"));
     EXPECT_EQ(store->GetInt("GameScore"), 2);
-    store->SetInt("GameScore", 2);  // the value never reached the file, so this tries again
-    EXPECT_EQ(log_.Count(LogLevel::Error), 2);
+    uint64_t writes = store->writeCount();
+    // Later changes wait with the first one; the trouble is said once, and a frame does not wait.
     store->DeleteAll();
-    EXPECT_EQ(log_.Count(LogLevel::Error), 3);
     store->SetInt("fuelget", 1);
-    EXPECT_EQ(log_.Count(LogLevel::Error), 4);
+    store->Retry(1.0);
+    store->Retry(2.0);
+    EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+    EXPECT_EQ(store->writeCount(), writes);
+    EXPECT_EQ(store->UnsavedKeys(), std::vector<std::string>{"fuelget"});
     locker.Exec("COMMIT");
   }
-  store->SetFloat("SavedFuel", 50.0f);  // works again and brings the older changes along
-  EXPECT_EQ(log_.Count(LogLevel::Error), 4);
+  store->SetFloat("SavedFuel", 50.0f);
+  store->Retry(3.0);  // the next frame brings every waiting change along
+  EXPECT_TRUE(store->UnsavedKeys().empty());
+  EXPECT_EQ(log_.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(
+      log_.Contains(LogLevel::Info,
+                    "Saved state " + path_ + " can be written again; the changes kept in memory are saved"));
   store.reset();
   store = Open();
   EXPECT_FALSE(store->HasKey("GameScore"));

@@ -1,21 +1,13 @@
 #include "platform/core/prefs_store.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <bit>
-#include <cfloat>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <limits>
 #include <system_error>
 
 #include "platform/core/log.h"
-
-// pragma_table_list tells WITHOUT ROWID tables apart.
-static_assert(SQLITE_VERSION_NUMBER >= 3037000, "SQLite 3.37 or newer is needed");
+#include "platform/core/prefs_file.h"
 
 namespace hh {
 
@@ -23,55 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Kept stable so that outside tools can read the file.
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN "
-    "('int','float','string')), value NOT NULL) WITHOUT ROWID";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
-constexpr const char* kDelete = "DELETE FROM prefs WHERE key = ?1";
-constexpr const char* kDeleteAll = "DELETE FROM prefs";
-// SQLite cannot hold a NaN as REAL (it turns it into NULL), so a NaN float is kept as this text.
-constexpr std::string_view kNaNText = "NaN";
-// Another program holding the write lock briefly should not cost the player a value.
-constexpr int kBusyTimeoutMs = 50;
-
 using Value = PrefsStore::Value;
-using RowValue = std::variant<Value, std::string>;  // the value, or why it cannot be read
-using ScopedStatement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+using Fault = PrefsFile::Fault;
 
-// Why an existing file was refused, and whether it may be moved aside.
-struct Refusal {
-  enum class Kind { None, Corrupt, Locked, ReadOnly } kind = Kind::None;
-  std::string reason;
-  explicit operator bool() const { return kind != Kind::None; }
-};
-
-Refusal Corrupt(std::string reason) {
-  return {Refusal::Kind::Corrupt, std::move(reason)};
-}
-
-bool IsLockError(int rc) {
-  int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-}
-
-Refusal StatementFailure(sqlite3* db, int rc) {
-  std::string message = sqlite3_errmsg(db);
-  if (IsLockError(rc)) return {Refusal::Kind::Locked, message};
-  return Corrupt(message);
-}
-
-std::string_view ColumnText(sqlite3_stmt* statement, int column) {
-  const unsigned char* text = sqlite3_column_text(statement, column);
-  if (!text) return {};
-  return {reinterpret_cast<const char*>(text), size_t(sqlite3_column_bytes(statement, column))};
-}
-
-const char* DataOrEmpty(std::string_view text) {
-  return text.data() ? text.data() : "";
-}
+// A file that failed for a reason other than a lock is tried again after this long.
+constexpr double kRetrySeconds = 1.0;
+// The quit report names this many keys and counts the rest.
+constexpr size_t kNamedKeys = 12;
 
 bool Same(const Value& a, const Value& b) {
   if (a.index() != b.index()) return false;
@@ -81,161 +31,14 @@ bool Same(const Value& a, const Value& b) {
   return a == b;
 }
 
-std::string_view TypeName(const Value& value) {
-  static const std::string_view kNames[] = {"int", "float", "string"};
-  return kNames[value.index()];
-}
-
-// Runs a statement that returns one text row (pragmas); empty optional on failure.
-std::optional<std::string> QueryText(sqlite3* db, const char* sql, int* rc) {
-  sqlite3_stmt* raw = nullptr;
-  *rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  ScopedStatement statement(raw, sqlite3_finalize);
-  if (*rc != SQLITE_OK) return std::nullopt;
-  *rc = sqlite3_step(raw);
-  if (*rc == SQLITE_DONE) return std::string();
-  if (*rc != SQLITE_ROW) return std::nullopt;
-  return std::string(ColumnText(raw, 0));
-}
-
-Refusal QuickCheck(sqlite3* db) {
-  int rc = SQLITE_OK;
-  std::optional<std::string> verdict = QueryText(db, "PRAGMA quick_check", &rc);
-  if (!verdict) return StatementFailure(db, rc);
-  if (*verdict != "ok") return Corrupt("integrity check: " + *verdict);
-  return {};
-}
-
-struct Column {
-  std::string_view name;
-  std::string_view type;
-  bool primaryKey;
-};
-
-// Column types are ASCII; SQLite itself compares them without regard to case.
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-// Compares the existing prefs table with ours column by column; *exists tells whether there is one.
-Refusal CheckColumns(sqlite3* db, bool* exists) {
-  static const Column kColumns[] = {{"key", "TEXT", true}, {"type", "TEXT", false}, {"value", "", false}};
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA table_xinfo(prefs)", -1, &raw, nullptr) != SQLITE_OK)
-    return StatementFailure(db, sqlite3_errcode(db));
-  ScopedStatement statement(raw, sqlite3_finalize);
-  size_t count = 0;
-  int rc = SQLITE_OK;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    bool matches = count < std::size(kColumns) && ColumnText(raw, 1) == kColumns[count].name &&
-                   EqualsNoCase(ColumnText(raw, 2), kColumns[count].type) &&
-                   sqlite3_column_int(raw, 3) == 1 &&
-                   (sqlite3_column_int(raw, 5) != 0) == kColumns[count].primaryKey;
-    if (!matches) return Corrupt("the prefs table has a different shape");
-    ++count;
-  }
-  if (rc != SQLITE_DONE) return StatementFailure(db, rc);
-  *exists = count > 0;
-  if (*exists && count != std::size(kColumns)) return Corrupt("the prefs table has a different shape");
-  return {};
-}
-
-Refusal CheckShape(sqlite3* db, bool* hasTable) {
-  if (Refusal refusal = CheckColumns(db, hasTable)) return refusal;
-  int rc = SQLITE_OK;
-  if (*hasTable) {
-    std::optional<std::string> withoutRowid = QueryText(db, "SELECT wr FROM pragma_table_list('prefs')", &rc);
-    if (!withoutRowid) return StatementFailure(db, rc);
-    if (*withoutRowid != "1") return Corrupt("the prefs table has a different shape");
-    return {};
-  }
-  std::optional<std::string> objects = QueryText(db, "SELECT count(*) FROM sqlite_schema", &rc);
-  if (!objects) return StatementFailure(db, rc);
-  if (*objects != "0") return Corrupt("the database holds other tables but no prefs table");
-  return {};
-}
-
-// The row's value as the stored type, or the reason it cannot be read.
-RowValue ReadValue(sqlite3_stmt* row) {
-  std::string_view type = ColumnText(row, 1);
-  int storage = sqlite3_column_type(row, 2);
-  if (type == "int") {
-    sqlite3_int64 number = sqlite3_column_int64(row, 2);
-    if (storage != SQLITE_INTEGER) return std::string("an int that is not an integer");
-    if (number < std::numeric_limits<int32_t>::min() || number > std::numeric_limits<int32_t>::max())
-      return std::string("an int outside the 32-bit range");
-    return Value(int32_t(number));
-  }
-  if (type == "float") {
-    if (storage == SQLITE_TEXT && ColumnText(row, 2) == kNaNText)
-      return Value(std::numeric_limits<float>::quiet_NaN());
-    if (storage != SQLITE_FLOAT && storage != SQLITE_INTEGER)
-      return std::string("a float that is not a number");
-    double number = sqlite3_column_double(row, 2);
-    if (std::isfinite(number) && std::fabs(number) > FLT_MAX)
-      return std::string("a float outside the 32-bit range");
-    return Value(float(number));
-  }
-  if (type == "string") {
-    if (storage != SQLITE_TEXT) return std::string("a string that is not text");
-    return Value(std::string(ColumnText(row, 2)));
-  }
-  return "an unknown type \"" + std::string(type) + "\"";
-}
-
-Refusal Execute(sqlite3* db, const char* sql) {
-  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-  return rc == SQLITE_OK ? Refusal{} : StatementFailure(db, rc);
-}
-
-// Checks a freshly opened file and makes it ours: table, WAL journal, synchronous=NORMAL.
-Refusal Connect(sqlite3* db, bool* hasTable, bool* readOnly, std::string* warning) {
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (Refusal refusal = QuickCheck(db)) return refusal;
-  if (Refusal refusal = CheckShape(db, hasTable)) return refusal;
-  *readOnly = sqlite3_db_readonly(db, "main") == 1;
-  if (*readOnly) return {};
-  if (!*hasTable) {
-    if (Refusal refusal = Execute(db, kCreateTable)) return refusal;
-    *hasTable = true;
-  }
-  int rc = SQLITE_OK;
-  std::optional<std::string> mode = QueryText(db, "PRAGMA journal_mode=WAL", &rc);
-  if (!mode) return StatementFailure(db, rc);
-  // Still a working store, only less robust against a crash mid-write.
-  if (*mode != "wal") *warning = "no write-ahead log possible, journal mode is " + *mode;
-  if (Refusal refusal = Execute(db, "PRAGMA synchronous=NORMAL")) return refusal;
-  // The CHECK stays in the file for other writers. Ours only ever writes the three type names, and
-  // evaluating the IN list builds two temporary tables per upsert, which doubles the cost of a change.
-  return Execute(db, "PRAGMA ignore_check_constraints=ON");
-}
-
-Refusal Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
-  int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
-  return rc == SQLITE_OK ? Refusal{} : StatementFailure(db, rc);
-}
-
-using RowVisitor = std::function<void(std::string_view key, RowValue value)>;
-
-Refusal ForEachRow(sqlite3* db, const RowVisitor& visit) {
-  sqlite3_stmt* raw = nullptr;
-  if (Refusal refusal = Prepare(db, "SELECT key, type, value FROM prefs", &raw)) return refusal;
-  ScopedStatement statement(raw, sqlite3_finalize);
-  int rc = SQLITE_OK;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    if (sqlite3_column_type(raw, 0) != SQLITE_TEXT)
-      visit(ColumnText(raw, 0), std::string("a key that is not text"));
-    else
-      visit(ColumnText(raw, 0), ReadValue(raw));
-  }
-  return rc == SQLITE_DONE ? Refusal{} : StatementFailure(db, rc);
-}
-
 bool IsPresent(const fs::path& path) {
   std::error_code error;
   return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+bool IsEmptyFile(const std::string& path) {
+  std::error_code error;
+  return fs::file_size(path, error) == 0 && !error;
 }
 
 // A hot journal left next to a refused file must go with it, or it would be replayed into the fresh one.
@@ -261,42 +64,21 @@ std::optional<std::string> MoveAside(const std::string& path, std::string* error
   return aside;
 }
 
-void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-  // A null pointer would bind SQL NULL, so an empty view still gets a real (empty) string.
-  sqlite3_bind_text64(statement, index, DataOrEmpty(text), text.size(), SQLITE_STATIC, SQLITE_UTF8);
-}
-
-void BindValue(sqlite3_stmt* statement, int index, const Value& value) {
-  if (const int32_t* number = std::get_if<int32_t>(&value)) {
-    sqlite3_bind_int(statement, index, *number);
-  } else if (const float* real = std::get_if<float>(&value)) {
-    if (std::isnan(*real))
-      BindText(statement, index, kNaNText);
-    else
-      sqlite3_bind_double(statement, index, double(*real));  // exact: every float is a double
-  } else {
-    BindText(statement, index, std::get<std::string>(value));
-  }
+std::string Quoted(std::string_view key) {
+  return "\"" + std::string(key) + "\"";
 }
 
 }  // namespace
 
-struct PrefsStore::Failure {
-  Refusal refusal;
-};
+PrefsStore::PrefsStore(std::string path, Log& log, Origin origin)
+    : path_(std::move(path)), log_(log), origin_(origin) {}
 
-void PrefsStore::DbCloser::operator()(sqlite3* db) const {
-  sqlite3_close_v2(db);
-}
-void PrefsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
-  sqlite3_finalize(statement);
+PrefsStore::~PrefsStore() {
+  if (mode_ != Mode::Memory && HasPending() && !quitReported_) Flush();
 }
 
-PrefsStore::PrefsStore(std::string path, Log& log) : path_(std::move(path)), log_(log) {}
-PrefsStore::~PrefsStore() = default;
-
-std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, Log& log) {
-  std::unique_ptr<PrefsStore> store(new PrefsStore(path, log));
+std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, Log& log, Origin origin) {
+  std::unique_ptr<PrefsStore> store(new PrefsStore(path, log, origin));
   if (!path.empty() && path != ":memory:") store->OpenFile();
   return store;
 }
@@ -310,92 +92,207 @@ std::string PrefsStore::DefaultPath() {
   return {};
 }
 
+// ---------------------------------------------------------------- opening
+
 void PrefsStore::OpenFile() {
+  mode_ = Mode::Detached;
+  if (!CheckPath()) return;
+  // A file the player named is looked at before anything is made beside it.
+  if (origin_ == Origin::Chosen && IsPresent(path_) && !IsEmptyFile(path_) &&
+      !PrefsFile::MarkedAsOurs(path_)) {
+    std::unique_ptr<PrefsFile> view;
+    PrefsFile::Status status = PrefsFile::OpenReadOnly(path_, &view);
+    if (status.fault == Fault::Corrupt)
+      return Refuse("Saved state " + path_ + " is not a saved state of this game (" + status.reason() +
+                    "); it was left as it is");
+  }
+  std::string lockError;
+  switch (lock_.Acquire(path_, &lockError)) {
+    case InstanceLock::Result::InUse:
+      return Refuse("Saved state " + path_ + " is in use by another running copy of the game");
+    case InstanceLock::Result::Unavailable:
+      // Nothing can be written here; read what there is and try again later.
+      if (!IsPresent(path_)) {
+        if (origin_ == Origin::Chosen)
+          return Refuse("Saved state " + path_ + " cannot be created (" + lockError + ")");
+        lastReason_ = lockError;
+        Trouble("Cannot create saved state " + path_ + " (" + lockError +
+                    "); changes are kept in memory and written out when it can be made",
+                false);
+        return;
+      }
+      return LoadSnapshot(lockError);
+    case InstanceLock::Result::Held:
+      break;
+  }
+  if (Attach(PrefsFile::kBusyTimeoutMs, true)) return;
+}
+
+// A path that is not a plain file, or whose folder cannot be made.
+bool PrefsStore::CheckPath() {
   std::error_code error;
+  if (IsPresent(path_) && !fs::is_regular_file(path_, error)) {
+    if (origin_ == Origin::Chosen) {
+      Refuse("Saved state " + path_ + " is not a file");
+      return false;
+    }
+    log_.Error("Saved state " + path_ + " is not a file; changes are kept in memory only");
+    mode_ = Mode::Sealed;
+    return false;
+  }
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) fs::create_directories(parent, error);
-  if (error) {
-    log_.Error("Cannot create the folder of saved state " + path_ + " (" + error.message() +
+  if (!error) return true;
+  if (origin_ == Origin::Chosen) {
+    Refuse("Saved state " + path_ + " cannot be created (" + error.message() + ")");
+    return false;
+  }
+  lastReason_ = error.message();
+  Trouble("Cannot create the folder of saved state " + path_ + " (" + error.message() +
+              "); changes are kept in memory and written out when it can be made",
+          false);
+  return false;
+}
+
+void PrefsStore::Refuse(std::string why) {
+  refusal_ = std::move(why);
+  mode_ = Mode::Sealed;
+  mirror_.clear();
+  lock_.Release();
+}
+
+// Later attempts: the lock first, then the folder the file goes in.
+bool PrefsStore::TakeLock() {
+  std::string error;
+  switch (lock_.Acquire(path_, &error)) {
+    case InstanceLock::Result::Held:
+      break;
+    case InstanceLock::Result::InUse:
+      lastReason_ = "another running copy of the game holds it";
+      return false;
+    case InstanceLock::Result::Unavailable:
+      lastReason_ = error;
+      return false;
+  }
+  const fs::path parent = fs::path(path_).parent_path();
+  std::error_code ignored;
+  if (!parent.empty()) fs::create_directories(parent, ignored);
+  return true;
+}
+
+// Opens the file for writing and takes its rows. On the first load the rows make the mirror; later
+// (after the file could not be written) the file's rows come back under the changes made meanwhile.
+bool PrefsStore::Attach(int busyTimeoutMs, bool firstLoad) {
+  std::unique_ptr<PrefsFile> file;
+  std::string warning;
+  PrefsFile::Status status = PrefsFile::OpenWritable(path_, busyTimeoutMs, &file, &warning);
+  if (!warning.empty() && firstLoad) log_.Warning("Saved state " + path_ + ": " + warning);
+  Mirror rows;
+  if (!status)
+    status = file->ReadRows([&](std::string_view key, PrefsFile::RowValue value) {
+      if (Value* good = std::get_if<Value>(&value))
+        rows.insert_or_assign(std::string(key), std::move(*good));
+      else if (firstLoad)
+        log_.Warning("Skipping saved value " + Quoted(key) + " in " + path_ + ": " +
+                     std::get<std::string>(value));
+    });
+  if (status) {
+    if (!firstLoad) {
+      lastReason_ = status.reason();
+      return false;
+    }
+    if (status.fault == Fault::Corrupt) {
+      HandleCorrupt(status.reason());
+    } else if (!IsPresent(path_)) {
+      if (origin_ == Origin::Chosen) {
+        Refuse("Saved state " + path_ + " cannot be created (" + status.reason() + ")");
+      } else {
+        lastReason_ = status.reason();
+        Trouble("Cannot create saved state " + path_ + " (" + status.reason() +
+                    "); changes are kept in memory and written out when it can be made",
+                status.fault == Fault::Busy);
+      }
+    } else {
+      LoadSnapshot(status.reason());
+    }
+    return false;
+  }
+  if (!firstLoad && !allUnsaved_) {
+    for (const std::string& key : unsaved_) {
+      auto mine = mirror_.find(key);
+      if (mine == mirror_.end())
+        rows.erase(key);
+      else
+        rows.insert_or_assign(key, mine->second);
+    }
+  }
+  if (firstLoad || !allUnsaved_) mirror_ = std::move(rows);
+  file_ = std::move(file);
+  mode_ = Mode::Attached;
+  return true;
+}
+
+void PrefsStore::HandleCorrupt(const std::string& reason) {
+  if (origin_ == Origin::Chosen && !PrefsFile::MarkedAsOurs(path_))
+    return Refuse("Saved state " + path_ + " is not a saved state of this game (" + reason +
+                  "); it was left as it is");
+  if (movedAside_) {
+    log_.Error("Saved state " + path_ + " is unusable again (" + reason +
                "); changes are kept in memory only");
+    mode_ = Mode::Sealed;
     return;
   }
-  if (IsPresent(path_) && !fs::is_regular_file(path_, error)) {
-    log_.Error("Saved state " + path_ + " is not a file; changes are kept in memory only");
-    return;
-  }
-  Refusal refusal = Attach().refusal;
-  if (refusal.kind == Refusal::Kind::None) return;
-  if (refusal.kind != Refusal::Kind::Corrupt) {
-    log_.Error("Cannot write saved state " + path_ + " (" + refusal.reason +
-               "); changes are kept in memory only");
-    return;
-  }
+  movedAside_ = true;
   std::string moveError;
   std::optional<std::string> aside = MoveAside(path_, &moveError);
   if (!aside) {
-    log_.Error("Saved state " + path_ + " is unusable (" + refusal.reason + ") and cannot be moved aside (" +
+    log_.Error("Saved state " + path_ + " is unusable (" + reason + ") and cannot be moved aside (" +
                moveError + "); changes are kept in memory only");
+    mode_ = Mode::Sealed;
     return;
   }
-  log_.Error("Saved state " + path_ + " is unusable (" + refusal.reason + "); moved it to " + *aside +
+  log_.Error("Saved state " + path_ + " is unusable (" + reason + "); moved it to " + *aside +
              " and started a fresh store");
-  Refusal fresh = Attach().refusal;
-  if (fresh.kind != Refusal::Kind::None)
-    log_.Error("Cannot create saved state " + path_ + " (" + fresh.reason +
-               "); changes are kept in memory only");
+  mirror_.clear();
+  // Without the lock the fresh file waits for a later attempt, like any file that cannot be written.
+  if (lock_.held()) Attach(PrefsFile::kBusyTimeoutMs, true);
 }
 
-PrefsStore::Failure PrefsStore::Attach() {
-  sqlite3* raw = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-  int rc = sqlite3_open_v2(path_.c_str(), &raw, flags, nullptr);
-  db_.reset(raw);
-  // Until the file is accepted, closing it must not fold its log into it: a refused file is kept as found.
-  if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  bool hasTable = false;
-  bool readOnly = false;
-  std::string warning;
-  Refusal refusal =
-      rc == SQLITE_OK ? Connect(raw, &hasTable, &readOnly, &warning) : StatementFailure(raw, rc);
-  if (!warning.empty()) log_.Warning("Saved state " + path_ + ": " + warning);
-  if (!refusal && hasTable)
-    refusal = ForEachRow(raw, [this](std::string_view key, RowValue value) {
+// The file cannot be written: read what it holds and keep changes in memory until it can be.
+void PrefsStore::LoadSnapshot(const std::string& why) {
+  std::unique_ptr<PrefsFile> view;
+  PrefsFile::Status status = PrefsFile::OpenReadOnly(path_, &view);
+  if (!status)
+    status = view->ReadRows([&](std::string_view key, PrefsFile::RowValue value) {
       if (Value* good = std::get_if<Value>(&value))
         mirror_.insert_or_assign(std::string(key), std::move(*good));
       else
-        log_.Warning("Skipping saved value \"" + std::string(key) + "\" in " + path_ + ": " +
+        log_.Warning("Skipping saved value " + Quoted(key) + " in " + path_ + ": " +
                      std::get<std::string>(value));
     });
-  if (!refusal && !readOnly) refusal = PrepareStatements().refusal;
-  if (!refusal && readOnly) refusal = {Refusal::Kind::ReadOnly, "the file is read-only"};
-  // A read-only file still gives the values it holds; a corrupt one gives none.
-  if (refusal)
-    Detach(refusal.kind != Refusal::Kind::Corrupt);
-  else
-    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return {refusal};
+  lastReason_ = why;
+  if (!status) {
+    Trouble("Cannot write saved state " + path_ + " (" + why +
+                "); its values were read, changes are kept in memory and written out when it can be written",
+            false);
+    return;
+  }
+  mirror_.clear();
+  if (status.fault == Fault::Corrupt) return HandleCorrupt(status.reason());
+  if (IsEmptyFile(path_)) {
+    Trouble("Cannot write saved state " + path_ + " (" + why +
+                "); changes are kept in memory and written out when it can be written",
+            false);
+    return;
+  }
+  // Writing over a save never seen could replace the player's money with this session's: leave it be.
+  log_.Error("Cannot read saved state " + path_ + " (" + why + "; " + status.reason() +
+             "); it is left as it is and this session's changes are kept in memory only");
+  troubled_ = true;
+  mode_ = Mode::Sealed;
 }
 
-PrefsStore::Failure PrefsStore::PrepareStatements() {
-  sqlite3_stmt* upsert = nullptr;
-  sqlite3_stmt* remove = nullptr;
-  sqlite3_stmt* removeAll = nullptr;
-  Refusal refusal = Prepare(db_.get(), kUpsert, &upsert);
-  upsert_.reset(upsert);
-  if (!refusal) refusal = Prepare(db_.get(), kDelete, &remove);
-  delete_.reset(remove);
-  if (!refusal) refusal = Prepare(db_.get(), kDeleteAll, &removeAll);
-  deleteAll_.reset(removeAll);
-  return {refusal};
-}
-
-void PrefsStore::Detach(bool keepMirror) {
-  upsert_.reset();
-  delete_.reset();
-  deleteAll_.reset();
-  db_.reset();
-  if (!keepMirror) mirror_.clear();
-}
+// ---------------------------------------------------------------- reading
 
 const PrefsStore::Value* PrefsStore::Find(std::string_view key) const {
   auto it = mirror_.find(key);
@@ -420,6 +317,29 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view fallbac
   return text ? *text : std::string(fallback);
 }
 
+bool PrefsStore::HasKey(std::string_view key) const {
+  return Find(key) != nullptr;
+}
+
+std::vector<PrefsStore::Entry> PrefsStore::All() const {
+  std::vector<Entry> entries;
+  entries.reserve(mirror_.size());
+  for (const auto& [key, value] : mirror_) entries.push_back({key, value});
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  return entries;
+}
+
+std::vector<std::string> PrefsStore::UnsavedKeys() const {
+  std::vector<std::string> keys(unsaved_.begin(), unsaved_.end());
+  if (allUnsaved_)
+    for (const auto& entry : mirror_) keys.push_back(entry.first);
+  std::sort(keys.begin(), keys.end());
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  return keys;
+}
+
+// ---------------------------------------------------------------- writing
+
 void PrefsStore::SetInt(std::string_view key, int32_t value) {
   Write(key, value);
 }
@@ -430,101 +350,147 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
   // Checked here too so that re-setting the same text costs no copy.
   const Value* old = Find(key);
   const std::string* text = old ? std::get_if<std::string>(old) : nullptr;
-  if (text && *text == value && !IsUnsaved(key)) return;
+  if (text && *text == value) return;
   Write(key, std::string(value));
-}
-
-bool PrefsStore::IsUnsaved(std::string_view key) const {
-  return !unsaved_.empty() && unsaved_.find(key) != unsaved_.end();
-}
-
-bool PrefsStore::HasKey(std::string_view key) const {
-  return Find(key) != nullptr;
 }
 
 void PrefsStore::Write(std::string_view key, Value value) {
   auto it = mirror_.find(key);
-  if (it != mirror_.end() && Same(it->second, value) && !IsUnsaved(key)) return;
+  if (it != mirror_.end() && Same(it->second, value)) return;
   if (it == mirror_.end())
     it = mirror_.emplace(std::string(key), std::move(value)).first;
   else
     it->second = std::move(value);
-  if (!db_) return;
-  BindText(upsert_.get(), 1, key);
-  BindText(upsert_.get(), 2, TypeName(it->second));
-  BindValue(upsert_.get(), 3, it->second);
-  Settle(Run(upsert_.get(), "save", key), key);
+  Record(key);
 }
 
 void PrefsStore::DeleteKey(std::string_view key) {
   auto it = mirror_.find(key);
   if (it != mirror_.end()) mirror_.erase(it);
-  if (!db_) return;
   // Runs even for a key the mirror lacks: the file may hold a row that was skipped as unreadable.
-  BindText(delete_.get(), 1, key);
-  Settle(Run(delete_.get(), "delete", key), key);
+  Record(key);
 }
 
 void PrefsStore::DeleteAll() {
   mirror_.clear();
-  if (!db_) return;
-  if (!Run(deleteAll_.get(), "delete", "every key")) {
-    allUnsaved_ = true;
-    return;
-  }
-  allUnsaved_ = false;
+  if (mode_ == Mode::Memory) return;
   unsaved_.clear();
+  if (mode_ == Mode::Attached && !HasPending()) {
+    PrefsFile::Status status = file_->DeleteAll();
+    if (!status) {
+      ++writes_;
+      return;
+    }
+    lastReason_ = status.reason();
+    Trouble("Cannot delete every key in saved state " + path_ + " (" + lastReason_ +
+                "); changes are kept in memory and written out when possible",
+            status.fault == Fault::Busy);
+  }
+  allUnsaved_ = true;
 }
 
-void PrefsStore::Settle(bool saved, std::string_view key) {
-  auto it = unsaved_.find(key);
-  if (!saved) {
-    if (it == unsaved_.end()) unsaved_.emplace(key);
+// The change is in the mirror; now the file. While earlier changes wait, this one waits with them.
+void PrefsStore::Record(std::string_view key) {
+  if (mode_ == Mode::Memory) return;
+  if (mode_ == Mode::Attached && !HasPending()) {
+    const Value* value = Find(key);
+    PrefsFile::Status status = value ? file_->Upsert(key, *value) : file_->Delete(key);
+    if (!status) {
+      ++writes_;
+      return;
+    }
+    lastReason_ = status.reason();
+    Trouble("Cannot " + std::string(value ? "save " : "delete ") + Quoted(key) + " in saved state " + path_ +
+                " (" + lastReason_ + "); changes are kept in memory and written out when possible",
+            status.fault == Fault::Busy);
+  }
+  if (unsaved_.find(key) == unsaved_.end()) unsaved_.emplace(key);
+}
+
+// Reports the start of a spell of trouble once and sets when to try again: a lock may be gone by the
+// next frame, a full disk or a read-only place is looked at again a second later.
+void PrefsStore::Trouble(const std::string& message, bool busy) {
+  if (!troubled_) log_.Error(message);
+  troubled_ = true;
+  nextTry_ = busy ? now_ : now_ + kRetrySeconds;
+}
+
+void PrefsStore::Recovered() {
+  if (troubled_)
+    log_.Info("Saved state " + path_ + " can be written again; the changes kept in memory are saved");
+  troubled_ = false;
+}
+
+// Writes every waiting change in one transaction, all or nothing.
+bool PrefsStore::FlushPending(int busyTimeoutMs) {
+  file_->SetBusyTimeout(busyTimeoutMs);
+  PrefsFile::Status status = file_->Begin();
+  uint64_t count = 0;
+  if (!status && allUnsaved_) {
+    status = file_->DeleteAll();
+    ++count;
+    for (auto it = mirror_.begin(); !status && it != mirror_.end(); ++it, ++count)
+      status = file_->Upsert(it->first, it->second);
+  } else if (!status) {
+    for (auto it = unsaved_.begin(); !status && it != unsaved_.end(); ++it, ++count) {
+      const Value* value = Find(*it);
+      status = value ? file_->Upsert(*it, *value) : file_->Delete(*it);
+    }
+  }
+  if (!status) status = file_->Commit();
+  file_->SetBusyTimeout(PrefsFile::kBusyTimeoutMs);
+  if (status) {
+    file_->Rollback();
+    lastReason_ = status.reason();
+    Trouble("Cannot write saved state " + path_ + " (" + lastReason_ +
+                "); changes are kept in memory and written out when possible",
+            status.fault == Fault::Busy);
+    return false;
+  }
+  writes_ += count;
+  unsaved_.clear();
+  allUnsaved_ = false;
+  Recovered();
+  return true;
+}
+
+void PrefsStore::Retry(double now) {
+  now_ = now;
+  if (!HasPending() || now < nextTry_) return;
+  if (mode_ == Mode::Detached) {
+    if (TakeLock() && Attach(0, false)) {
+      FlushPending(0);
+      return;
+    }
+    nextTry_ = now + kRetrySeconds;
     return;
   }
-  if (it != unsaved_.end()) unsaved_.erase(it);
-  if (allUnsaved_ || !unsaved_.empty()) Resync();
+  if (mode_ == Mode::Attached) FlushPending(0);
 }
 
-// The file works again after earlier failures: bring it back in line with the mirror.
-void PrefsStore::Resync() {
-  if (allUnsaved_) {
-    if (!Run(deleteAll_.get(), "delete", "every key")) return;
-    allUnsaved_ = false;
-    for (const auto& [key, value] : mirror_) unsaved_.emplace(key);
+bool PrefsStore::Flush(int waitMs) {
+  if (mode_ == Mode::Memory) return true;
+  if (HasPending() && mode_ == Mode::Detached && TakeLock()) Attach(waitMs, false);
+  if (HasPending() && mode_ == Mode::Attached) FlushPending(waitMs);
+  if (!HasPending()) return true;
+  if (!quitReported_)
+    log_.Error("Saved state " + path_ + ": could not save " + UnsavedNames() + " before quitting (" +
+               (lastReason_.empty() ? std::string("the file cannot be written") : lastReason_) + ")");
+  quitReported_ = true;
+  return false;
+}
+
+std::string PrefsStore::UnsavedNames() const {
+  std::vector<std::string> keys = UnsavedKeys();
+  std::string names = allUnsaved_ ? "the erase of every key" : "";
+  size_t named = 0;
+  for (const std::string& key : keys) {
+    if (named == kNamedKeys) break;
+    names += (names.empty() ? "" : ", ") + Quoted(key);
+    ++named;
   }
-  while (!unsaved_.empty()) {
-    const std::string& key = *unsaved_.begin();
-    auto it = mirror_.find(key);
-    sqlite3_stmt* statement = it == mirror_.end() ? delete_.get() : upsert_.get();
-    BindText(statement, 1, key);
-    if (it != mirror_.end()) {
-      BindText(statement, 2, TypeName(it->second));
-      BindValue(statement, 3, it->second);
-    }
-    if (!Run(statement, it == mirror_.end() ? "delete" : "save", key)) return;
-    unsaved_.erase(unsaved_.begin());
-  }
-}
-
-bool PrefsStore::Run(sqlite3_stmt* statement, std::string_view action, std::string_view key) {
-  int rc = sqlite3_step(statement);
-  bool done = rc == SQLITE_DONE;
-  if (done)
-    ++writes_;
-  else
-    log_.Error("Cannot " + std::string(action) + " \"" + std::string(key) + "\" in saved state " + path_ +
-               ": " + sqlite3_errmsg(db_.get()));
-  sqlite3_reset(statement);
-  return done;
-}
-
-std::vector<PrefsStore::Entry> PrefsStore::All() const {
-  std::vector<Entry> entries;
-  entries.reserve(mirror_.size());
-  for (const auto& [key, value] : mirror_) entries.push_back({key, value});
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-  return entries;
+  if (keys.size() > named) names += " and " + std::to_string(keys.size() - named) + " more";
+  return names;
 }
 
 }  // namespace hh

@@ -27,7 +27,7 @@ Behaviour* AsBehaviour(Component* c) {
 World::World(const WorldOptions& options) : random(options.seed) {
   log.SetEcho(options.echoLog);
   log.SetCapture(options.captureLog);
-  prefs_ = PrefsStore::Open(options.prefsPath, log);
+  prefs_ = PrefsStore::Open(options.prefsPath, log, options.prefsOrigin);
   app.dataFolder = std::filesystem::path(options.prefsPath).parent_path().string();
   scene_ = std::make_unique<Scene>();
 }
@@ -655,6 +655,8 @@ void World::FinishFrame() {
   FlushDestroys();
   CompactLive();
   ForEachSystem([this](WorldSystem& s) { s.OnEndFrame(*this); });
+  // Changes the saved-state file could not take yet (a lock, a full disk) are tried again.
+  prefs_->Retry(time.realtimeSinceStartup);
 }
 
 void World::Shutdown() {
@@ -663,6 +665,7 @@ void World::Shutdown() {
   for (size_t i = 0; i < n; ++i)
     if (Behaviour* b = live_[i]) b->OnApplicationQuit();
   UnloadScene();
+  prefs_->Flush();
 }
 
 }  // namespace hh

@@ -30,6 +30,8 @@ struct WorldOptions {
   uint64_t seed = 1;
   bool echoLog = true;
   bool captureLog = false;
+  // The player named prefsPath (--prefs): a file there that is not ours is refused, not moved aside.
+  PrefsStore::Origin prefsOrigin = PrefsStore::Origin::Default;
 };
 
 class World : public PathResolver {
