@@ -18,7 +18,9 @@ bool ParseSeed(std::string_view s, uint64_t& out) {
 std::string ApplyValue(std::string_view name, std::string_view value, AppOptions& o) {
   if (name == "--prefs") {
     if (value.empty()) return "--prefs needs a file";
-    o.prefsPath = value;
+    // Always a plain path: the store's own name for a memory-only store is a file name here.
+    o.prefsPath = value == ":memory:" ? "./:memory:" : std::string(value);
+    o.prefsChosen = true;
   } else if (name == "--seed") {
     uint64_t seed = 0;
     if (!ParseSeed(value, seed)) return "--seed needs a whole number >= 0, got '" + std::string(value) + "'";

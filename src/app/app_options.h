@@ -11,7 +11,8 @@ namespace hh::app {
 
 struct AppOptions {
   bool headless = false;
-  std::string prefsPath;         // the saved-state file; empty keeps it in memory
+  std::string prefsPath;         // the saved-state file, a plain path; empty keeps it in memory
+  bool prefsChosen = false;      // named with --prefs: a file there that is not ours is refused
   std::optional<uint64_t> seed;  // unset: the runner picks (headless runs use 1, so scripts repeat)
   int scene = 0;                 // build index played first
   double dt = 1.0 / 60.0;        // headless frame time, seconds

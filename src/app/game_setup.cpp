@@ -19,4 +19,19 @@ void SetUpGameWorld(World& world) {
   world.SetBuildList(GameScenes());
 }
 
+WorldOptions GameWorldOptions(const AppOptions& options, uint64_t seed) {
+  WorldOptions wo;
+  wo.prefsPath = options.prefsPath;
+  wo.prefsOrigin = options.prefsChosen ? PrefsStore::Origin::Chosen : PrefsStore::Origin::Default;
+  wo.seed = options.seed.value_or(seed);
+  return wo;
+}
+
+int CheckSavedState(World& world, std::ostream& err) {
+  const std::string& refusal = world.prefs().refusal();
+  if (refusal.empty()) return 0;
+  err << "heavyhaul: " << Log::Escape(refusal) << '\n' << std::flush;
+  return 2;
+}
+
 }  // namespace hh::app

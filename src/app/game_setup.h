@@ -1,5 +1,10 @@
 #pragma once
 // The world every entry point plays in: the game's platform systems and its build list.
+#include <ostream>
+
+#include "app/app_options.h"
+#include "platform/core/world.h"
+
 namespace hh {
 class World;
 }
@@ -8,5 +13,13 @@ namespace hh::app {
 
 // Adds the systems the game's scenes rely on and sets the build list. The window adds its view on top.
 void SetUpGameWorld(World& world);
+
+// The world's options from the command line: the saved state and the seed (`seed` when none is given).
+WorldOptions GameWorldOptions(const AppOptions& options, uint64_t seed);
+
+// The exit status 2 when the game cannot run on its saved state (another running copy holds it, or the
+// file named with --prefs is not a file, cannot be created or is not a saved state of this game), with
+// the reason written to err; 0 when the game may start.
+int CheckSavedState(World& world, std::ostream& err);
 
 }  // namespace hh::app

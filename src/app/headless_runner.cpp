@@ -1,5 +1,7 @@
 #include "app/headless_runner.h"
 
+#include <iostream>
+
 #include "app/game_setup.h"
 #include "app/quit_signals.h"
 #include "app/scenario_player.h"
@@ -24,10 +26,8 @@ int RunHeadless(const AppOptions& options, std::ostream& out) {
     return ScenarioPlayer::kFailed;
   }
 
-  WorldOptions wo;
-  wo.prefsPath = options.prefsPath;
-  wo.seed = options.seed.value_or(1);
-  World world(wo);
+  World world(GameWorldOptions(options, 1));
+  if (int refused = CheckSavedState(world, std::cerr)) return refused;
   SetUpGameWorld(world);
   if (options.scene >= int(world.buildList().size())) {
     out << "[script] no scene " << options.scene << " in the build list (" << world.buildList().size()

@@ -65,10 +65,8 @@ int RunWindow(const AppOptions& options) {
     }
   }
 
-  WorldOptions wo;
-  wo.prefsPath = options.prefsPath;
-  wo.seed = options.seed.value_or(uint64_t(std::time(nullptr)));
-  World world(wo);
+  World world(GameWorldOptions(options, uint64_t(std::time(nullptr))));
+  if (int refused = CheckSavedState(world, std::cerr)) return refused;
   world.app.urls.mode = UrlOpener::Mode::Desktop;
   SdlInput& input = world.AddSystem<SdlInput>(world.log);
   world.AddSystem<AudioSystem>(OpenAlBackend::Create(world.log));

@@ -16,6 +16,7 @@ TEST(AppOptions, DefaultsAndEveryOption) {
   ASSERT_EQ(p.error, "");
   EXPECT_FALSE(p.options.headless);
   EXPECT_EQ(p.options.prefsPath, "/data/prefs.sqlite3");
+  EXPECT_FALSE(p.options.prefsChosen);
   EXPECT_FALSE(p.options.seed);
   EXPECT_EQ(p.options.scene, 0);
   EXPECT_DOUBLE_EQ(p.options.dt, 1.0 / 60.0);
@@ -25,11 +26,18 @@ TEST(AppOptions, DefaultsAndEveryOption) {
   ASSERT_EQ(p.error, "");
   EXPECT_TRUE(p.options.headless);
   EXPECT_EQ(p.options.prefsPath, "/tmp/p.db");
+  EXPECT_TRUE(p.options.prefsChosen);
   EXPECT_EQ(p.options.seed, 18446744073709551615ull);
   EXPECT_EQ(p.options.scene, 1);
   EXPECT_NEAR(p.options.dt, 0.02, 1e-7);
   EXPECT_EQ(p.options.script, "demo.hhs");
   EXPECT_TRUE(Parse({"--help"}).help);
+}
+
+TEST(AppOptions, PrefsIsAlwaysAPlainFileName) {
+  for (std::string_view name : {"file:save.db", "file:///tmp/x?mode=memory", "save.db"})
+    EXPECT_EQ(Parse({"--prefs", name}).options.prefsPath, name);
+  EXPECT_EQ(Parse({"--prefs", ":memory:"}).options.prefsPath, "./:memory:");
 }
 
 struct BadOption {

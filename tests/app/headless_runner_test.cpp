@@ -77,6 +77,45 @@ TEST_F(RunHeadlessTest, PlaysTheGameScenesAndKeepsPrefsOnDisk) {
   EXPECT_EQ(out_.str(), "Runs\tint\t1\n");
 }
 
+// The game does not start on a saved state it cannot use, and leaves the file as it was.
+TEST_F(RunHeadlessTest, ASavedStateItCannotUseStopsTheGameWithStatusTwo) {
+  options_.prefsChosen = true;
+  std::ofstream(dir_ / "notes.txt") << "my notes";
+  std::filesystem::create_directories(dir_ / "folder");
+  struct Case {
+    std::filesystem::path prefs;
+    std::string said;
+  };
+  const Case cases[] = {
+      {dir_ / "notes.txt", " is not a saved state of this game ("},
+      {dir_ / "folder", " is not a file"},
+      {dir_ / "notes.txt" / "prefs.sqlite3", " cannot be created ("},
+  };
+  for (const Case& c : cases) {
+    options_.prefsPath = c.prefs.string();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run("set-pref int Runs 1\n"), 2) << c.prefs;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("heavyhaul: Saved state " + c.prefs.string() + c.said, 0), 0u) << said;
+    EXPECT_EQ(out_.str(), "") << "nothing played";
+  }
+  std::ifstream notes(dir_ / "notes.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "my notes");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "notes.txt.corrupt-1"));
+
+  // A second copy of the game on the file the first one plays on.
+  options_.prefsPath = (dir_ / "prefs.sqlite3").string();
+  Log log;
+  log.SetEcho(false);
+  std::unique_ptr<PrefsStore> first = PrefsStore::Open(options_.prefsPath, log);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("set-pref int Runs 1\n"), 2);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "heavyhaul: Saved state " + options_.prefsPath +
+                                                          " is in use by another running copy of the game\n");
+  first.reset();
+  EXPECT_EQ(Run("set-pref int Runs 1\n"), 0);
+}
+
 TEST_F(RunHeadlessTest, FailuresAndBadScenesGiveStatusTwo) {
   EXPECT_EQ(Run("frames 1\nget Nowhere X.y\n"), 2);
   EXPECT_EQ(out_.str(), "[script] line 2: no object at Nowhere\n");
