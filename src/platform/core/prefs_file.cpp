@@ -287,8 +287,8 @@ Status Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
 
 }  // namespace
 
-std::string PrefsFile::Status::reason() const {
-  if (!detail.empty()) return detail;
+const char* PrefsFile::Status::text() const {
+  if (!detail.empty()) return detail.c_str();
   return code != 0 ? sqlite3_errstr(code) : "no fault";
 }
 

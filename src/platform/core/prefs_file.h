@@ -29,7 +29,8 @@ class PrefsFile {
     int code = 0;        // SQLite result code behind the fault, if any
     std::string detail;  // our own finding; empty when the code says it all
     explicit operator bool() const { return fault != Fault::None; }  // true when something is wrong
-    std::string reason() const;
+    std::string reason() const { return text(); }
+    const char* text() const;  // the reason, without building a string
   };
 
   // The game's mark in the file header, so a file the player names can be recognised as ours.

@@ -441,10 +441,14 @@ bool PrefsStore::FlushPending(int busyTimeoutMs) {
   file_->SetBusyTimeout(PrefsFile::kBusyTimeoutMs);
   if (status) {
     file_->Rollback();
-    lastReason_ = status.reason();
-    Trouble("Cannot write saved state " + path_ + " (" + lastReason_ +
-                "); changes are kept in memory and written out when possible",
-            status.fault == Fault::Busy);
+    // Runs every frame while a lock holds: the reason is kept and the message made only when they change.
+    if (lastReason_ != status.text()) lastReason_ = status.text();
+    if (troubled_)
+      nextTry_ = status.fault == Fault::Busy ? now_ : now_ + kRetrySeconds;
+    else
+      Trouble("Cannot write saved state " + path_ + " (" + lastReason_ +
+                  "); changes are kept in memory and written out when possible",
+              status.fault == Fault::Busy);
     return false;
   }
   writes_ += count;
