@@ -363,6 +363,24 @@ std::string DamagedPages(const fs::path& path) {
   return bytes;
 }
 
+// Two rows whose keys are swapped in place on their page: every page is well formed, but the rows are
+// out of key order, so a lookup misses one and a change to it lands beside the old row.
+std::string KeysOutOfOrder(const fs::path& path) {
+  {
+    RawDb raw(path);
+    raw.Exec(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK(type IN "
+        "('int','float','string')), value NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES('GameScoreA', 'int', 1), ('GameScoreB', 'int', 2);");
+  }
+  std::string bytes = ReadBytes(path);
+  size_t a = bytes.find("GameScoreA");
+  size_t b = bytes.find("GameScoreB");
+  if (a != std::string::npos && b != std::string::npos) std::swap(bytes[a + 9], bytes[b + 9]);
+  WriteBytes(path, bytes);
+  return bytes;
+}
+
 class PrefsStoreBadFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<BadFile> {};
 
 TEST_P(PrefsStoreBadFileTest, IsMovedAsideAndAFreshStoreStarts) {
@@ -387,13 +405,12 @@ TEST_P(PrefsStoreBadFileTest, IsMovedAsideAndAFreshStoreStarts) {
   EXPECT_EQ(log_.Count(LogLevel::Error), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreBadFileTest,
-                         ::testing::Values(BadFile{"RandomBytes", RandomBytes},
-                                           BadFile{"OtherShape", OtherShape},
-                                           BadFile{"RowidTable", RowidTable},
-                                           BadFile{"ForeignDatabase", ForeignDatabase},
-                                           BadFile{"DamagedPages", DamagedPages}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefsStoreBadFileTest,
+    ::testing::Values(BadFile{"RandomBytes", RandomBytes}, BadFile{"OtherShape", OtherShape},
+                      BadFile{"RowidTable", RowidTable}, BadFile{"ForeignDatabase", ForeignDatabase},
+                      BadFile{"DamagedPages", DamagedPages}, BadFile{"KeysOutOfOrder", KeysOutOfOrder}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 std::string PlainText(const fs::path& path) {
   WriteBytes(path, "notes I keep next to the game\n");

@@ -93,9 +93,11 @@ Status Execute(sqlite3* db, const char* sql) {
   return FromCode(sqlite3_exec(db, sql, nullptr, nullptr, nullptr));
 }
 
-Status QuickCheck(sqlite3* db) {
+// The full check, not the quick one: a page whose rows are out of key order passes the quick check,
+// and a change written into it is found under its old value after the next start.
+Status IntegrityCheck(sqlite3* db) {
   int rc = SQLITE_OK;
-  std::optional<std::string> verdict = QueryText(db, "PRAGMA quick_check", &rc);
+  std::optional<std::string> verdict = QueryText(db, "PRAGMA integrity_check", &rc);
   if (!verdict) return FromCode(rc);
   if (*verdict != "ok") return Corrupt("integrity check: " + *verdict);
   return {};
@@ -181,7 +183,7 @@ Status Connect(sqlite3* db, int busyTimeoutMs, std::string* warning) {
   // count it as damage to the whole file. Evaluating the IN list also doubles the cost of an upsert, and
   // ours only ever writes the three type names.
   if (Status status = Execute(db, "PRAGMA ignore_check_constraints=ON")) return status;
-  if (Status status = QuickCheck(db)) return status;
+  if (Status status = IntegrityCheck(db)) return status;
   bool hasTable = false;
   if (Status status = CheckShape(db, &hasTable)) return status;
   if (sqlite3_db_readonly(db, "main") == 1)
@@ -332,7 +334,7 @@ Status PrefsFile::OpenReadOnly(const std::string& path, std::unique_ptr<PrefsFil
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     bool hasTable = false;
     if (!status) status = Execute(raw, "PRAGMA ignore_check_constraints=ON");
-    if (!status) status = QuickCheck(raw);
+    if (!status) status = IntegrityCheck(raw);
     if (!status) status = CheckShape(raw, &hasTable);
     if (!status) {
       *out = std::move(file);
