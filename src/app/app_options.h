@@ -1,6 +1,6 @@
 #pragma once
 // The command line: heavyhaul [--headless] [--prefs PATH] [--seed N] [--scene N] [--dt SECONDS]
-// [--run SCRIPT].
+// [--run SCRIPT] [--ads-region eea|other].
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -17,6 +17,7 @@ struct AppOptions {
   int scene = 0;                 // build index played first
   double dt = 1.0 / 60.0;        // headless frame time, seconds
   std::string script;            // scenario to play; empty: none
+  std::optional<bool> adsInEea;  // where the ad stand-in puts this device; unset: its own default
 };
 
 struct ParsedOptions {

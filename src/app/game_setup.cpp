@@ -1,11 +1,13 @@
 #include "app/game_setup.h"
 
 #include "content/scenes.h"
+#include "platform/ads/mobile_ads.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
 #include "platform/render/render_scene.h"
 #include "platform/ui/event_system.h"
+#include "services/service_settings.h"
 
 namespace hh::app {
 
@@ -32,6 +34,16 @@ int CheckSavedState(World& world, std::ostream& err) {
   if (refusal.empty()) return 0;
   err << "heavyhaul: " << Log::Escape(refusal) << '\n' << std::flush;
   return 2;
+}
+
+void ApplyServiceOptions(World& world, const AppOptions& options, bool window) {
+  ads::MobileAds& network = ads::MobileAds::Of(world);
+  if (options.adsInEea) network.settings.inEea = *options.adsInEea;
+#ifndef NDEBUG
+  if (window) network.settings.deviceId = std::string(services::settings::kConsentTestDevice);
+#else
+  (void)window;
+#endif
 }
 
 }  // namespace hh::app

@@ -29,6 +29,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out) {
   World world(GameWorldOptions(options, 1));
   if (int refused = CheckSavedState(world, std::cerr)) return refused;
   SetUpGameWorld(world);
+  ApplyServiceOptions(world, options, false);
   if (options.scene >= int(world.buildList().size())) {
     out << "[script] no scene " << options.scene << " in the build list (" << world.buildList().size()
         << " scenes)\n"

@@ -71,6 +71,7 @@ int RunWindow(const AppOptions& options) {
   SdlInput& input = world.AddSystem<SdlInput>(world.log);
   world.AddSystem<AudioSystem>(OpenAlBackend::Create(world.log));
   SetUpGameWorld(world);
+  ApplyServiceOptions(world, options, true);
   if (options.scene < 0 || options.scene >= int(world.buildList().size())) {
     std::cout << "[script] no scene " << options.scene << " in the build list\n" << std::flush;
     return ScenarioPlayer::kFailed;

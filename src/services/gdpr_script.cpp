@@ -9,19 +9,42 @@ namespace hh {
 HH_BIND(GDPRScript) {
   b.readonly("_consentForm", [](const GDPRScript& g) { return g._consentForm != nullptr; });
   b.method("LoadConsentForm", &GDPRScript::LoadConsentForm);
+  b.method("ShowPrivacyOptionsForm", &GDPRScript::ShowPrivacyOptionsForm);
 }
 
-void GDPRScript::Start() {
+ads::ConsentRequestParameters GDPRScript::Parameters() const {
   ads::ConsentRequestParameters parameters;
   parameters.tagForUnderAgeOfConsent = false;
   parameters.consentDebugSettings.debugGeography = ads::DebugGeography::EEA;
   parameters.consentDebugSettings.testDeviceHashedIds.emplace_back(services::settings::kConsentTestDevice);
+  return parameters;
+}
+
+void GDPRScript::Start() {
   Ref<GDPRScript> self(this);
-  ads::ConsentInformation::Update(ads::MobileAds::Of(world()), std::move(parameters),
+  ads::ConsentInformation::Update(ads::MobileAds::Of(world()), Parameters(),
                                   [self](std::optional<ads::FormError> error) {
                                     if (GDPRScript* me = self.get())
                                       me->OnConsentInfoUpdated(std::move(error));
                                   });
+}
+
+void GDPRScript::ShowPrivacyOptionsForm() {
+  Ref<GDPRScript> self(this);
+  ads::ConsentInformation::Update(
+      ads::MobileAds::Of(world()), Parameters(), [self](std::optional<ads::FormError> error) {
+        GDPRScript* me = self.get();
+        if (!me) return;
+        if (error) {
+          me->log().Error(error->ToString());
+          return;
+        }
+        ads::ConsentForm::ShowPrivacyOptionsForm(ads::MobileAds::Of(me->world()),
+                                                 [self](std::optional<ads::FormError> showError) {
+                                                   if (GDPRScript* again = self.get())
+                                                     again->OnShowForm(std::move(showError));
+                                                 });
+      });
 }
 
 void GDPRScript::OnConsentInfoUpdated(std::optional<ads::FormError> error) {

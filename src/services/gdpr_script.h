@@ -1,6 +1,7 @@
 #pragma once
 // Asks the consent component whether this player must give advertising consent, and shows its form
-// when so. Runs beside the ad managers; they do not wait for it.
+// when so. Runs beside the ad managers; they do not wait for it. The settings panel's Privacy button
+// brings the form back so the answer can be changed.
 #include <memory>
 #include <optional>
 
@@ -20,8 +21,11 @@ class GDPRScript : public Behaviour {
 
   void Start() override;
   void LoadConsentForm();
+  // Refreshes the consent information, then shows the form whatever the status.
+  void ShowPrivacyOptionsForm();
 
  private:
+  ads::ConsentRequestParameters Parameters() const;
   void OnConsentInfoUpdated(std::optional<ads::FormError> error);
   void OnLoadConsentForm(std::shared_ptr<ads::ConsentForm> form, std::optional<ads::FormError> error);
   void OnShowForm(std::optional<ads::FormError> error);

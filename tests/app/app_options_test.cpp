@@ -20,6 +20,7 @@ TEST(AppOptions, DefaultsAndEveryOption) {
   EXPECT_FALSE(p.options.seed);
   EXPECT_EQ(p.options.scene, 0);
   EXPECT_DOUBLE_EQ(p.options.dt, 1.0 / 60.0);
+  EXPECT_FALSE(p.options.adsInEea);
 
   p = Parse({"--headless", "--prefs", "/tmp/p.db", "--seed", "18446744073709551615", "--scene", "1", "--dt",
              "0.02", "--run", "demo.hhs"});
@@ -32,6 +33,8 @@ TEST(AppOptions, DefaultsAndEveryOption) {
   EXPECT_NEAR(p.options.dt, 0.02, 1e-7);
   EXPECT_EQ(p.options.script, "demo.hhs");
   EXPECT_TRUE(Parse({"--help"}).help);
+  EXPECT_EQ(Parse({"--ads-region", "eea"}).options.adsInEea, true);
+  EXPECT_EQ(Parse({"--ads-region", "other"}).options.adsInEea, false);
 }
 
 TEST(AppOptions, PrefsIsAlwaysAPlainFileName) {
@@ -55,6 +58,8 @@ TEST(AppOptions, BadLinesAreRefusedWithTheReason) {
       {{"--dt", "inf"}, "--dt needs seconds in (0, 1], got 'inf'"},
       {{"--prefs", ""}, "--prefs needs a file"},
       {{"--headless"}, "--headless needs --run SCRIPT"},
+      {{"--ads-region", "EU"}, "--ads-region needs eea or other, got 'EU'"},
+      {{"--ads-region"}, "--ads-region needs a value"},
   };
   for (const BadOption& b : cases) EXPECT_EQ(Parse(b.args).error, b.error) << b.args[0];
 }

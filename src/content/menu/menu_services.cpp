@@ -1,6 +1,7 @@
 #include "content/menu/menu_services.h"
 
 #include "content/menu/menu_build.h"
+#include "platform/ads/mobile_ads_settings.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -69,6 +70,18 @@ void BuildOffers(MenuBuild& b, AdsManager& ads, Networking& links) {
   more.onClick.AddPersistent(links, "More");
 }
 
+// Beside the social row: the consent form again (the re-entry point consent requires).
+Transform* BuildServiceRow(MenuBuild& b, GDPRScript& consent) {
+  World& w = b.world;
+  GameObject* settings = b.draft.menuPanels.Settings.get();
+  if (!settings) return nullptr;
+  Transform& row = Element(w, settings->transform(), "Services", {{-560, -400}, {620, 90}}).transform();
+  ui::Button& privacy = MakeButton(w, row, "Privacy", "PRIVACY", {{-160, 0}, {290, 76}}, style::kQuiet);
+  privacy.GetComponentInChildren<ui::Text>()->fontSize = style::kSmallSize - 4;
+  privacy.onClick.AddPersistent(consent, "ShowPrivacyOptionsForm");
+  return &row;
+}
+
 void BuildSocial(MenuBuild& b, GetSocialFree& social) {
   World& w = b.world;
   GameObject* settings = b.draft.menuPanels.Settings.get();
@@ -91,6 +104,7 @@ void BuildSocial(MenuBuild& b, GetSocialFree& social) {
 // The banner's object stays off until the facade's start-up delay has run.
 AdsManager& BuildAdManagers(World& w, ads::AdPosition bannerAt) {
   GameObject& root = w.CreateObject("Ads");
+  root.AddComponent<ads::MobileAdsSettings>();
   AdsGecis& gecis = root.AddComponent<AdsGecis>();
   gecis.id_Android = std::string(services::settings::kInterstitialUnit);
   odulluReklam& rewarded = root.AddComponent<odulluReklam>();
@@ -111,7 +125,7 @@ void BuildServices(MenuBuild& b) {
   World& w = b.world;
   // Over the logo: clear of the panels and of the garage's truck list.
   AdsManager& manager = BuildAdManagers(w, ads::AdPosition::Top);
-  manager.gameObject().AddComponent<GDPRScript>();
+  GDPRScript& consent = manager.gameObject().AddComponent<GDPRScript>();
   GameObject& linksObject = w.CreateObject("Links");
   Networking& links = linksObject.AddComponent<Networking>();
   GetSocialFree& social = linksObject.AddComponent<GetSocialFree>();
@@ -119,6 +133,7 @@ void BuildServices(MenuBuild& b) {
   BuildFreeCash(b, manager);
   BuildOffers(b, manager, links);
   BuildSocial(b, social);
+  BuildServiceRow(b, consent);
 }
 
 }  // namespace hh::content::menu

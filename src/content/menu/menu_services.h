@@ -1,7 +1,7 @@
 #pragma once
 // The menu's advertising and links: the ad managers and the consent request, the free-cash button and
-// panel in the top bar, the rewarded-ad, rate and more-games buttons beside the main panel, and the
-// social bonus buttons on the settings panel.
+// panel in the top bar, the rewarded-ad, rate and more-games buttons beside the main panel, and on the
+// settings panel the social bonus buttons and the privacy (consent form) button.
 #include "platform/ads/ad_types.h"
 
 namespace hh {

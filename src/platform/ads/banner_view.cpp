@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/ads/consent.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -59,6 +60,7 @@ void BannerView::LoadAd(AdRequest) {
           return;
         }
         loaded_ = true;
+        personalised_ = ConsentInformation::PersonalisedAdsAllowed(*network_);
         Apply();
         if (OnBannerAdLoaded) OnBannerAdLoaded();
       },
@@ -108,7 +110,7 @@ void BannerView::Place() {
   ui::RectTransform& label = ui::CreateUiObject(world, "Label", &r.transform());
   label.StretchToParent();
   ui::Text& t = label.gameObject().AddComponent<ui::Text>();
-  t.text = "Test banner ad";
+  t.text = personalised_ ? "Test banner ad" : "Test banner ad (non-personalised)";
   t.fontSize = 34;
   t.alignment = ui::TextAnchor::MiddleCenter;
   t.color = Color(0.1f, 0.1f, 0.12f, 1);

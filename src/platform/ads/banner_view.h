@@ -28,6 +28,7 @@ class BannerView {
   void Destroy();
 
   bool loaded() const { return loaded_; }
+  bool personalised() const { return personalised_; }
   bool visible() const;  // loaded, shown and not destroyed
   AdPosition position() const { return position_; }
 
@@ -43,6 +44,7 @@ class BannerView {
   AdSize size_;
   AdPosition position_;
   bool loaded_ = false;
+  bool personalised_ = false;
   bool hidden_ = false;
   bool destroyed_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

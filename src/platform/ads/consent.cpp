@@ -56,6 +56,31 @@ ConsentStatus ConsentInformation::consentStatus(const MobileAds& network) {
   return answer == kNoAnswer ? ConsentStatus::Required : ConsentStatus::Obtained;
 }
 
+bool ConsentInformation::PersonalisedAdsAllowed(const MobileAds& network) {
+  switch (consentStatus(network)) {
+    case ConsentStatus::NotRequired:
+      return true;
+    case ConsentStatus::Obtained:
+      return network.world().prefs().GetInt(kConsentAnswerKey, kNoAnswer) == kAgreed;
+    default:
+      return false;
+  }
+}
+
+void ConsentForm::ShowPrivacyOptionsForm(MobileAds& network,
+                                         std::function<void(std::optional<FormError>)> callback) {
+  MobileAds* net = &network;
+  network.Deliver(
+      [net, callback = std::move(callback)] {
+        if (!net->world().Statics<ConsentState>().refreshed) {
+          if (callback) callback(FormError{7, "Consent information has not been refreshed."});
+          return;
+        }
+        std::make_shared<ConsentForm>(*net)->Show(callback);
+      },
+      0);
+}
+
 void ConsentForm::Load(MobileAds& network, LoadCallback callback) {
   MobileAds* net = &network;
   network.Deliver(

@@ -38,6 +38,9 @@ class ConsentInformation {
                      std::function<void(std::optional<FormError>)> callback);
   static bool IsConsentFormAvailable(const MobileAds& network);
   static ConsentStatus consentStatus(const MobileAds& network);
+  // Ads may be chosen for the player: consent is not required where the device is, or the player
+  // agreed. Until then every ad is a non-personalised one.
+  static bool PersonalisedAdsAllowed(const MobileAds& network);
 };
 
 class ConsentForm : public std::enable_shared_from_this<ConsentForm> {
@@ -46,6 +49,10 @@ class ConsentForm : public std::enable_shared_from_this<ConsentForm> {
   explicit ConsentForm(MobileAds& network) : network_(&network) {}
 
   static void Load(MobileAds& network, LoadCallback callback);
+  // The re-entry point consent SDKs require: the form again, whatever the status, so the player can
+  // change the answer. Needs refreshed consent information; the callback runs once answered.
+  static void ShowPrivacyOptionsForm(MobileAds& network,
+                                     std::function<void(std::optional<FormError>)> callback);
   // Puts the form up; the callback runs once the player has answered.
   void Show(std::function<void(std::optional<FormError>)> callback);
 

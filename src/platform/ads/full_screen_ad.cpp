@@ -1,5 +1,6 @@
 #include "platform/ads/full_screen_ad.h"
 
+#include "platform/ads/consent.h"
 #include "platform/ads/mobile_ads.h"
 
 namespace hh::ads {
@@ -12,7 +13,8 @@ std::string Keywords(const AdRequest& request) {
   return out;
 }
 
-// Answers a load after the network's latency: the ad, or the configured error.
+// Answers a load after the network's latency: the ad, or the configured error. Consent is read when the
+// ad is served, as a real network reads the request's consent signal.
 template <class Ad>
 void Answer(MobileAds& network, std::string adUnitId, AdRequest request,
             std::function<void(std::shared_ptr<Ad>, std::optional<AdError>)> callback) {
@@ -25,18 +27,27 @@ void Answer(MobileAds& network, std::string adUnitId, AdRequest request,
           callback(nullptr, AdError{3, why});
           return;
         }
-        callback(std::make_shared<Ad>(*net, id, request), std::nullopt);
+        callback(std::make_shared<Ad>(*net, id, request, ConsentInformation::PersonalisedAdsAllowed(*net)),
+                 std::nullopt);
       },
       network.settings.loadSeconds);
 }
 
 }  // namespace
 
-FullScreenAd::FullScreenAd(MobileAds& network, std::string adUnitId, AdRequest request)
-    : network_(&network), adUnitId_(std::move(adUnitId)), request_(std::move(request)) {}
+FullScreenAd::FullScreenAd(MobileAds& network, std::string adUnitId, AdRequest request, bool personalised)
+    : network_(&network),
+      adUnitId_(std::move(adUnitId)),
+      request_(std::move(request)),
+      personalised_(personalised) {}
 
 std::string FullScreenAd::GetResponseInfo() const {
-  return "{ adapter: \"stand-in\", adUnit: \"" + adUnitId_ + "\", keywords: \"" + Keywords(request_) + "\" }";
+  return "{ adapter: \"stand-in\", adUnit: \"" + adUnitId_ + "\", keywords: \"" + Keywords(request_) +
+         "\", personalised: " + (personalised_ ? "true" : "false") + " }";
+}
+
+std::string FullScreenAd::Kind() const {
+  return personalised_ ? "Personalised" : "Non-personalised";
 }
 
 bool FullScreenAd::Present(CardSpec spec) {
@@ -67,7 +78,7 @@ void InterstitialAd::Show() {
   auto self = std::static_pointer_cast<InterstitialAd>(shared_from_this());
   CardSpec spec;
   spec.title = "TEST AD";
-  spec.body = "Interstitial test ad\n" + adUnitId();
+  spec.body = Kind() + " interstitial test ad\n" + adUnitId();
   spec.seconds = network().settings.interstitialSeconds;
   spec.countdown = "Closes in";
   spec.tapAnywhere = true;
@@ -80,7 +91,7 @@ void RewardedAd::Show(std::function<void(Reward)> onUserEarnedReward) {
   auto self = std::static_pointer_cast<RewardedAd>(shared_from_this());
   CardSpec spec;
   spec.title = "REWARDED TEST AD";
-  spec.body = "Watch to the end for the reward\n" + adUnitId();
+  spec.body = "Watch to the end for the reward\n" + Kind() + " test ad, " + adUnitId();
   spec.seconds = network().settings.rewardedSeconds;
   spec.countdown = "Reward in";
   spec.buttons.push_back({"SKIP", [self] { self->Closed(); }});

@@ -17,7 +17,8 @@ struct CardSpec;
 // Life of one ad: loaded -> shown (no longer showable) -> destroyed.
 class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
  public:
-  FullScreenAd(MobileAds& network, std::string adUnitId, AdRequest request);
+  // `personalised`: chosen for the player, which only their consent allows.
+  FullScreenAd(MobileAds& network, std::string adUnitId, AdRequest request, bool personalised);
   virtual ~FullScreenAd() = default;
   FullScreenAd(const FullScreenAd&) = delete;
   FullScreenAd& operator=(const FullScreenAd&) = delete;
@@ -27,6 +28,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   void Destroy() { destroyed_ = true; }
   bool destroyed() const { return destroyed_; }
   const std::string& adUnitId() const { return adUnitId_; }
+  bool personalised() const { return personalised_; }
 
   // Events of the full-screen content, as the SDK raises them.
   std::function<void()> OnAdFullScreenContentOpened;
@@ -38,11 +40,14 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   bool Present(CardSpec spec);
   void Closed();
   MobileAds& network() const { return *network_; }
+  // "Personalised" or "Non-personalised", as the card says.
+  std::string Kind() const;
 
  private:
   MobileAds* network_;  // the world's system, alive as long as the world
   std::string adUnitId_;
   AdRequest request_;
+  bool personalised_;
   bool shown_ = false;
   bool destroyed_ = false;
 };

@@ -347,7 +347,8 @@ class ClassBuilder {
     return *this;
   }
 
-  // A field reached through a getter and a setter (properties, values kept outside the object).
+  // A field reached through a getter and a setter (properties, values kept outside the object). A
+  // setter that returns bool may refuse a value it cannot take.
   template <class G, class S>
   ClassBuilder& property(const char* name, G getter, S setter) {
     using R = std::decay_t<decltype(getter(std::declval<const T&>()))>;
@@ -355,8 +356,12 @@ class ClassBuilder {
     info_.fields.back().set = [setter](Component& c, std::string_view s, const PathResolver* p) {
       R v{};
       if (!FieldTraits<R>::Parse(v, s, p)) return false;
-      setter(static_cast<T&>(c), v);
-      return true;
+      if constexpr (std::is_same_v<decltype(setter(static_cast<T&>(c), v)), bool>) {
+        return setter(static_cast<T&>(c), v);
+      } else {
+        setter(static_cast<T&>(c), v);
+        return true;
+      }
     };
     return *this;
   }
