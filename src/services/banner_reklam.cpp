@@ -27,7 +27,8 @@ void BannerReklam::Start() {
   RequestBanner();
 }
 
-// The view draws into this scene; it goes with the manager instead of staying on the next screen.
+// Letting the view go leaves the banner up across the scene change, until the next scene's banner has
+// loaded at its place.
 void BannerReklam::OnDestroy() {
   banner.reset();
 }

@@ -17,6 +17,7 @@ print-text Canvas/Panels/SelectVehicle/Info/VehiclePrice
 print-active Canvas/Panels/SelectVehicle/Customize
 print-active Canvas/Panels/EnoughMoney
 click Canvas/Panels/SelectVehicle/Back
+click AdOverlay/Shade/Card/Button0
 click Canvas/Panels/MainMenu/Column/Quit
 HHS
 play "$tmp/buy.hhs"

@@ -168,9 +168,39 @@ TEST_F(AdsTest, BannerStripFollowsShowAndHide) {
   EXPECT_FALSE(world.FindByPath("AdBanner")->activeSelf());
   banner->Show();
   EXPECT_TRUE(world.FindByPath("AdBanner")->activeSelf());
-  banner.reset();
+  banner->Destroy();
   Frames(1);
   EXPECT_EQ(world.FindByPath("AdBanner"), nullptr);
+  EXPECT_EQ(net.bannerCount(), 0u);
+}
+
+// A banner whose view is let go (its scene ended) stays up, in the next scene too, until another banner
+// has loaded at its place; one at another place or a hidden one does not linger.
+TEST_F(AdsTest, ALetGoBannerStaysUpUntilTheNextOneAtItsPlaceHasLoaded) {
+  world.SetBuildList({SceneDef{"A", [](World&) {}}, SceneDef{"B", [](World&) {}}});
+  world.LoadSceneNow(0);
+  auto first = std::make_unique<BannerView>(net, "unit/b", AdSize::Banner(), AdPosition::Top);
+  first->LoadAd({});
+  auto hidden = std::make_unique<BannerView>(net, "unit/b", AdSize::Banner(), AdPosition::Bottom);
+  hidden->LoadAd({});
+  Run(0.6);
+  hidden->Hide();
+  first.reset();
+  hidden.reset();
+  EXPECT_EQ(net.bannerCount(), 1u);
+  world.LoadScene(1);
+  Frames(1);
+  ASSERT_NE(world.FindByPath("AdBanner"), nullptr) << "rebuilt in the new scene";
+  EXPECT_TRUE(world.FindByPath("AdBanner")->activeInHierarchy());
+  BannerView next(net, "unit/b", AdSize::Banner(), AdPosition::Top);
+  next.LoadAd({});
+  Frames(2);
+  EXPECT_EQ(net.bannerCount(), 2u) << "the old one stays until the new one has loaded";
+  Run(0.6);
+  EXPECT_EQ(net.bannerCount(), 1u);
+  EXPECT_TRUE(next.visible());
+  EXPECT_NE(world.FindByPath("AdBanner"), nullptr);
+  EXPECT_EQ(world.FindByPath("AdBanner#2"), nullptr);
 }
 
 TEST_F(AdsTest, BannerLoadFailureReachesItsEvent) {

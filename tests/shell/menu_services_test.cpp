@@ -75,5 +75,45 @@ TEST_F(MenuServicesTest, RateAndMoreGamesOpenTheStore) {
                                                           std::string(services::settings::kStudioPage)}));
 }
 
+// The first counted request of the scene shows the interstitial, the next ones bring the banner back.
+TEST_F(MenuServicesTest, LeavingTheGarageAndStartingAMissionAreCountedInterstitialRequests) {
+  Open();
+  Run(3);
+  ads::MobileAds& net = ads::MobileAds::Of(world());
+  AdsManager& ads = Get<AdsManager>("Ads");
+  Press("Canvas/Panels/MainMenu/Column/Garage");
+  EXPECT_EQ(ads.adscount, 0);
+  Press("Canvas/Panels/SelectVehicle/Back");
+  EXPECT_EQ(ads.adscount, 1);
+  Frames(1);
+  ASSERT_TRUE(net.cardShowing());
+  EXPECT_EQ(net.card()->title, "TEST AD");
+  net.PressCardButton(0);
+  Frames(1);
+  Press("Canvas/Panels/MainMenu/Column/Play");
+  Press("Canvas/Panels/SelectLevelsnow/Cards/Card2/Play");
+  EXPECT_EQ(ads.adscount, 2);
+  Frames(1);
+  EXPECT_FALSE(net.cardShowing());
+}
+
+// The banner is the network's: it stays up into the mission, until the mission's own has loaded.
+TEST_F(MenuServicesTest, TheBannerStaysUpAcrossTheSceneChange) {
+  Open();
+  Run(9);
+  ads::MobileAds& net = ads::MobileAds::Of(world());
+  ASSERT_NE(world().FindByPath("AdBanner"), nullptr);
+  world().LoadScene(1);
+  Frames(1);
+  ASSERT_EQ(world().activeScene().buildIndex(), 1);
+  GameObject* kept = world().FindByPath("AdBanner");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->activeInHierarchy());
+  Run(9);
+  EXPECT_EQ(net.bannerCount(), 1u);
+  EXPECT_NE(world().FindByPath("AdBanner"), nullptr);
+  EXPECT_EQ(world().FindByPath("AdBanner#2"), nullptr);
+}
+
 }  // namespace
 }  // namespace hh::test

@@ -82,6 +82,22 @@ Transform* BuildServiceRow(MenuBuild& b, GDPRScript& consent) {
   return &row;
 }
 
+// The counted interstitial requests where a player expects an ad: leaving the garage and starting a
+// mission from its card.
+void BindInterstitials(MenuBuild& b, AdsManager& ads) {
+  World& w = b.world;
+  const std::string panels = w.PathOf(b.panels->gameObject()) + "/";
+  std::vector<std::string> paths = {panels + "SelectVehicle/Back"};
+  if (GameObject* cards = w.FindByPath(panels + "SelectLevelsnow/Cards"))
+    for (int i = 0; i < cards->transform().childCount(); ++i)
+      paths.push_back(w.PathOf(cards->transform().GetChild(i)->gameObject()) + "/Play");
+  for (const std::string& path : paths) {
+    GameObject* o = w.FindByPath(path);
+    if (ui::Button* button = o ? o->GetComponent<ui::Button>() : nullptr)
+      button->onClick.AddPersistent(ads, "ShowInterstitial");
+  }
+}
+
 void BuildSocial(MenuBuild& b, GetSocialFree& social) {
   World& w = b.world;
   GameObject* settings = b.draft.menuPanels.Settings.get();
@@ -134,6 +150,7 @@ void BuildServices(MenuBuild& b) {
   BuildOffers(b, manager, links);
   BuildSocial(b, social);
   BuildServiceRow(b, consent);
+  BindInterstitials(b, manager);
 }
 
 }  // namespace hh::content::menu

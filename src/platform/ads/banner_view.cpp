@@ -37,72 +37,15 @@ Vector2 AnchorOf(AdPosition p) {
   return {0.5f, 0};
 }
 
-}  // namespace
-
-BannerView::BannerView(MobileAds& network, std::string adUnitId, AdSize size, AdPosition position)
-    : network_(&network), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
-
-BannerView::~BannerView() {
-  *alive_ = false;
-  Destroy();
-}
-
-void BannerView::LoadAd(AdRequest) {
-  if (destroyed_) return;
-  network_->CountLoad();
-  std::weak_ptr<bool> alive = alive_;
-  network_->Deliver(
-      [this, alive] {
-        auto still = alive.lock();
-        if (!still || !*still || destroyed_) return;
-        if (network_->settings.failLoads || adUnitId_.empty()) {
-          if (OnBannerAdLoadFailed) OnBannerAdLoadFailed(AdError{3, network_->settings.failMessage});
-          return;
-        }
-        loaded_ = true;
-        personalised_ = ConsentInformation::PersonalisedAdsAllowed(*network_);
-        Apply();
-        if (OnBannerAdLoaded) OnBannerAdLoaded();
-      },
-      network_->settings.loadSeconds);
-}
-
-void BannerView::Show() {
-  hidden_ = false;
-  Apply();
-}
-
-void BannerView::Hide() {
-  hidden_ = true;
-  Apply();
-}
-
-void BannerView::Destroy() {
-  destroyed_ = true;
-  if (GameObject* strip = strip_.get()) network_->world().Destroy(*strip);
-  strip_.reset();
-}
-
-bool BannerView::visible() const {
-  return loaded_ && !hidden_ && !destroyed_;
-}
-
-void BannerView::Apply() {
-  if (visible() && !strip_) Place();
-  if (GameObject* strip = strip_.get()) strip->SetActive(visible());
-}
-
 // One canvas under the ad cards, with a single strip: cheap to draw and to switch.
-void BannerView::Place() {
-  World& world = network_->world();
+GameObject& PlaceStrip(World& world, const BannerState& s) {
   ui::Canvas& canvas = ui::CreateCanvas(world, "AdBanner", OverlayCard::kSortingOrder - 1);
-  strip_ = Ref<GameObject>(&canvas.gameObject());
   ui::RectTransform& r = ui::CreateUiObject(world, "Strip", &canvas.transform());
-  const Vector2 anchor = AnchorOf(position_);
+  const Vector2 anchor = AnchorOf(s.position);
   r.SetAnchors(anchor, anchor);
   r.SetPivot(anchor);
   r.SetAnchoredPosition({0, 0});
-  r.SetSizeDelta({size_.width * kUnitsPerDp, size_.height * kUnitsPerDp});
+  r.SetSizeDelta({s.size.width * kUnitsPerDp, s.size.height * kUnitsPerDp});
   ui::Image& back = r.gameObject().AddComponent<ui::Image>();
   back.color = Color(0.95f, 0.95f, 0.85f, 1);
   back.raycastTarget = false;
@@ -110,11 +53,74 @@ void BannerView::Place() {
   ui::RectTransform& label = ui::CreateUiObject(world, "Label", &r.transform());
   label.StretchToParent();
   ui::Text& t = label.gameObject().AddComponent<ui::Text>();
-  t.text = personalised_ ? "Test banner ad" : "Test banner ad (non-personalised)";
+  t.text = s.personalised ? "Test banner ad" : "Test banner ad (non-personalised)";
   t.fontSize = 34;
   t.alignment = ui::TextAnchor::MiddleCenter;
   t.color = Color(0.1f, 0.1f, 0.12f, 1);
   t.raycastTarget = false;
+  return canvas.gameObject();
+}
+
+}  // namespace
+
+void BannerState::Apply(World& world) {
+  if (visible() && !strip) strip = Ref<GameObject>(&PlaceStrip(world, *this));
+  if (GameObject* s = strip.get()) s->SetActive(visible());
+}
+
+void BannerState::Tear(World& world) {
+  if (GameObject* s = strip.get()) world.Destroy(*s);
+  strip.reset();
+}
+
+BannerView::BannerView(MobileAds& network, std::string adUnitId, AdSize size, AdPosition position)
+    : network_(&network), state_(std::make_shared<BannerState>()) {
+  state_->adUnitId = std::move(adUnitId);
+  state_->size = size;
+  state_->position = position;
+  network_->AddBanner(state_);
+}
+
+BannerView::~BannerView() {
+  *alive_ = false;
+  network_->ReleaseBanner(state_);
+}
+
+void BannerView::LoadAd(AdRequest) {
+  if (state_->destroyed) return;
+  network_->CountLoad();
+  std::weak_ptr<bool> alive = alive_;
+  std::weak_ptr<BannerState> held = state_;
+  MobileAds* net = network_;
+  network_->Deliver(
+      [this, alive, held, net] {
+        std::shared_ptr<BannerState> s = held.lock();
+        if (!s || s->destroyed || s->released) return;
+        const bool viewAlive = alive.lock() && *alive.lock();
+        if (net->settings.failLoads || s->adUnitId.empty()) {
+          if (viewAlive && OnBannerAdLoadFailed) OnBannerAdLoadFailed(AdError{3, net->settings.failMessage});
+          return;
+        }
+        s->loaded = true;
+        s->personalised = ConsentInformation::PersonalisedAdsAllowed(*net);
+        net->BannerLoaded(*s);
+        if (viewAlive && OnBannerAdLoaded) OnBannerAdLoaded();
+      },
+      network_->settings.loadSeconds);
+}
+
+void BannerView::Show() {
+  state_->hidden = false;
+  state_->Apply(network_->world());
+}
+
+void BannerView::Hide() {
+  state_->hidden = true;
+  state_->Apply(network_->world());
+}
+
+void BannerView::Destroy() {
+  network_->DestroyBanner(state_);
 }
 
 }  // namespace hh::ads

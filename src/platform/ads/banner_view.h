@@ -1,7 +1,11 @@
 #pragma once
 // A banner view of the stand-in network: a strip at one of the screen's seven places, drawn from its
-// first successful load while shown. The strip belongs to the scene it was made in.
+// first successful load while shown. Like an SDK's banner it is the network's, not a scene's: the
+// strip stays on screen across scene changes (built again in each new scene). A view let go without
+// Destroy, because its owner's scene ended, stays up until another banner has loaded at its place, so
+// the banner does not blink out between scenes and banners do not pile up.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/ads/ad_types.h"
@@ -9,16 +13,35 @@
 
 namespace hh {
 class GameObject;
-}
+class World;
+}  // namespace hh
 
 namespace hh::ads {
 
 class MobileAds;
 
+// What the network keeps of a banner, alive as long as the banner is on its list.
+struct BannerState {
+  std::string adUnitId;
+  AdSize size;
+  AdPosition position = AdPosition::Bottom;
+  bool loaded = false;
+  bool hidden = false;
+  bool destroyed = false;
+  bool released = false;  // its view is gone; the network keeps it up until replaced
+  bool personalised = false;
+  Ref<GameObject> strip;
+
+  bool visible() const { return loaded && !hidden && !destroyed; }
+  // Builds the strip in the active scene when it should show and has none; shows or hides it.
+  void Apply(World& world);
+  void Tear(World& world);
+};
+
 class BannerView {
  public:
   BannerView(MobileAds& network, std::string adUnitId, AdSize size, AdPosition position);
-  ~BannerView();
+  ~BannerView();  // lets the banner go: see above
   BannerView(const BannerView&) = delete;
   BannerView& operator=(const BannerView&) = delete;
 
@@ -27,28 +50,18 @@ class BannerView {
   void Hide();
   void Destroy();
 
-  bool loaded() const { return loaded_; }
-  bool personalised() const { return personalised_; }
-  bool visible() const;  // loaded, shown and not destroyed
-  AdPosition position() const { return position_; }
+  bool loaded() const { return state_->loaded; }
+  bool visible() const { return state_->visible(); }
+  bool personalised() const { return state_->personalised; }
+  AdPosition position() const { return state_->position; }
 
   std::function<void()> OnBannerAdLoaded;
   std::function<void(AdError)> OnBannerAdLoadFailed;
 
  private:
-  void Place();
-  void Apply();
-
   MobileAds* network_;  // the world's system, alive as long as the world
-  std::string adUnitId_;
-  AdSize size_;
-  AdPosition position_;
-  bool loaded_ = false;
-  bool personalised_ = false;
-  bool hidden_ = false;
-  bool destroyed_ = false;
+  std::shared_ptr<BannerState> state_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  Ref<GameObject> strip_;
 };
 
 }  // namespace hh::ads

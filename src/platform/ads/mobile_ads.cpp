@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ads/banner_view.h"
 #include "platform/core/world.h"
 
 namespace hh::ads {
@@ -86,13 +87,38 @@ void MobileAds::AdvanceCard(float dt) {
   overlay_.ShowLeft(*card_);
 }
 
-// The old scene takes the card's objects with it; the card itself stays up.
+// The old scene takes the card's and the banners' objects with it; the card and the banners stay up.
 void MobileAds::OnSceneUnloading(World&) {
   overlay_ = OverlayCard{};
+  for (const auto& b : banners_) b->strip.reset();
 }
 
 void MobileAds::OnSceneLoaded(World&) {
   overlay_ = OverlayCard{};
+  for (const auto& b : banners_) b->Apply(world_);
+}
+
+void MobileAds::AddBanner(std::shared_ptr<BannerState> banner) {
+  banners_.push_back(std::move(banner));
+}
+
+void MobileAds::ReleaseBanner(const std::shared_ptr<BannerState>& banner) {
+  banner->released = true;
+  if (!banner->visible()) DestroyBanner(banner);
+}
+
+void MobileAds::DestroyBanner(const std::shared_ptr<BannerState>& banner) {
+  banner->destroyed = true;
+  banner->Tear(world_);
+  std::erase(banners_, banner);
+}
+
+void MobileAds::BannerLoaded(BannerState& banner) {
+  std::vector<std::shared_ptr<BannerState>> replaced;
+  for (const auto& b : banners_)
+    if (b.get() != &banner && b->released && b->position == banner.position) replaced.push_back(b);
+  for (const auto& b : replaced) DestroyBanner(b);
+  banner.Apply(world_);
 }
 
 }  // namespace hh::ads

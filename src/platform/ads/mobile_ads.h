@@ -1,8 +1,10 @@
 #pragma once
 // The stand-in advertising network: answers loads after a latency, shows full-screen ads and the consent
 // form as an overlay card over the active scene, and delivers every callback on the frame loop (after
-// the per-frame calls). A showing card outlives a scene change: the next scene gets it rebuilt.
+// the per-frame calls). A showing card and the banners outlive a scene change: the next scene gets them
+// rebuilt.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ class World;
 }
 
 namespace hh::ads {
+
+struct BannerState;
 
 class MobileAds : public WorldSystem {
  public:
@@ -45,6 +49,15 @@ class MobileAds : public WorldSystem {
 
   World& world() const { return world_; }
 
+  // Banners, kept by the network across scene changes (see BannerView).
+  void AddBanner(std::shared_ptr<BannerState> banner);
+  // Its view went away: kept on screen while it shows, else dropped.
+  void ReleaseBanner(const std::shared_ptr<BannerState>& banner);
+  void DestroyBanner(const std::shared_ptr<BannerState>& banner);
+  // A banner loaded: a let-go banner at its place makes way, and it shows.
+  void BannerLoaded(BannerState& banner);
+  size_t bannerCount() const { return banners_.size(); }
+
   void OnAfterUpdate(World& world) override;
   void OnSceneUnloading(World& world) override;
   void OnSceneLoaded(World& world) override;
@@ -67,6 +80,7 @@ class MobileAds : public WorldSystem {
   std::vector<Pending> due_;
   std::optional<CardSpec> card_;
   OverlayCard overlay_;
+  std::vector<std::shared_ptr<BannerState>> banners_;
 };
 
 }  // namespace hh::ads
