@@ -5,6 +5,7 @@
 #include <string>
 
 #include "menu_fixture.h"
+#include "platform/ads/mobile_ads.h"
 #include "platform/ui/navigation.h"
 #include "shell/player_prefs_x.h"
 
@@ -87,9 +88,10 @@ TEST_P(MenuKeys, EveryPanelClosesWithBack) {
   struct Case {
     const char* open;  // a button a player clicks, or presses with Enter
     const char* panel;
+    bool ad = false;  // leaving it brings up the test interstitial
   };
   const Case cases[] = {
-      {"Canvas/Panels/MainMenu/Column/Garage", "Canvas/Panels/SelectVehicle"},
+      {"Canvas/Panels/MainMenu/Column/Garage", "Canvas/Panels/SelectVehicle", true},
       {"Canvas/Panels/MainMenu/Column/Settings", "Canvas/Panels/Settings"},
       {"Canvas/Panels/MainMenu/Column/Play", "Canvas/Panels/SelectLevelsnow"},
       {"Canvas/TopBar/Fuel/BuyFuel", "Canvas/FuelPanel"},
@@ -101,6 +103,11 @@ TEST_P(MenuKeys, EveryPanelClosesWithBack) {
     ASSERT_TRUE(Shown(c.panel)) << c.panel;
     Press(pad().back);
     EXPECT_FALSE(Shown(c.panel)) << c.panel;
+    if (c.ad) {
+      EXPECT_TRUE(ads::MobileAds::Of(world()).cardShowing()) << c.panel;
+      Press(pad().back);  // the same key closes the ad
+      EXPECT_FALSE(ads::MobileAds::Of(world()).cardShowing()) << c.panel;
+    }
     EXPECT_TRUE(Shown("Canvas/Panels/MainMenu")) << c.panel;
   }
   EXPECT_EQ(Money(), 100) << "closing free cash pays nothing";

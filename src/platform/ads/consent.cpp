@@ -108,7 +108,8 @@ void ConsentForm::Show(std::function<void(std::optional<FormError>)> callback) {
   spec.title = "YOUR PRIVACY";
   spec.body = "May we show ads chosen for you?\nYou can still play either way.";
   spec.buttons.push_back({"AGREE", [answer] { answer(kAgreed); }});
-  spec.buttons.push_back({"DECLINE", [answer] { answer(kDeclined); }});
+  // Going back from the form is the answer that allows nothing.
+  spec.buttons.push_back({"DECLINE", [answer] { answer(kDeclined); }, true});
   if (!network_->ShowCard(std::move(spec)) && callback) callback(FormError{6, "Another form is showing."});
 }
 

@@ -82,7 +82,7 @@ void InterstitialAd::Show() {
   spec.seconds = network().settings.interstitialSeconds;
   spec.countdown = "Closes in";
   spec.tapAnywhere = true;
-  spec.buttons.push_back({"CLOSE", [self] { self->Closed(); }});
+  spec.buttons.push_back({"CLOSE", [self] { self->Closed(); }, true});
   spec.onTimeUp = [self] { self->Closed(); };
   Present(std::move(spec));
 }
@@ -94,7 +94,7 @@ void RewardedAd::Show(std::function<void(Reward)> onUserEarnedReward) {
   spec.body = "Watch to the end for the reward\n" + Kind() + " test ad, " + adUnitId();
   spec.seconds = network().settings.rewardedSeconds;
   spec.countdown = "Reward in";
-  spec.buttons.push_back({"SKIP", [self] { self->Closed(); }});
+  spec.buttons.push_back({"SKIP", [self] { self->Closed(); }, true});
   spec.onTimeUp = [self, earned = std::move(onUserEarnedReward)] {
     if (earned) earned(Reward{});
     self->Closed();

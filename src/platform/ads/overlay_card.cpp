@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/navigation.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -85,6 +86,7 @@ void OverlayCard::Build(World& world, const CardSpec& spec, std::function<void(s
     ui::Button& b =
         Press(world, card, "Button" + std::to_string(i), spec.buttons[i].label, {x, -190}, {380, 110});
     b.onClick.AddListener([press, i] { press(i); });
+    b.gameObject().AddComponent<ui::Navigable>().back = spec.buttons[i].back;
   }
 }
 

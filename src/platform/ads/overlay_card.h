@@ -22,6 +22,7 @@ namespace hh::ads {
 struct CardButton {
   std::string label;
   std::function<void()> onPress;  // runs after the card is gone
+  bool back = false;              // Esc or pad B presses it (keyboard and pad navigation)
 };
 
 struct CardSpec {
