@@ -44,6 +44,8 @@ print-pref 0Livery
 print-pref RoadRunner_FrontHeight
 print-pref RoadRunner_FrontCamber
 click Canvas/Panels/SelectVehicle/Back
+# Leaving the garage brings up the test interstitial; close it.
+click AdOverlay/Shade/Card/Button0
 click Canvas/Panels/MainMenu/Column/Play
 click Canvas/Panels/SelectLevelsnow/Cards/Card1/Play
 wait 7
