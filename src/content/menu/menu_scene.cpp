@@ -65,6 +65,7 @@ void BuildMenuCamera(MenuBuild& b) {
   // Blur behind messages, bloom for the light strips: both start off.
   ScreenEffect& blur = cameraObject.AddComponent<ScreenEffect>();
   blur.kind = ScreenEffectKind::Blur;
+  blur.strength = 2.5f;  // the truck behind the message goes soft, not just a little hazy
   blur.SetEnabled(false);
   ScreenEffect& bloom = cameraObject.AddComponent<ScreenEffect>();
   bloom.kind = ScreenEffectKind::Bloom;

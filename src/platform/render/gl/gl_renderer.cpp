@@ -9,6 +9,7 @@
 #include "platform/render/gl/effects_pass.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gpu_cache.h"
+#include "platform/render/gl/post_pass.h"
 #include "platform/render/gl/scene_items.h"
 #include "platform/render/gl/shadow_map.h"
 #include "platform/render/gl/surface_pass.h"
@@ -17,6 +18,7 @@
 #include "platform/render/projector.h"
 #include "platform/render/quality.h"
 #include "platform/render/render_scene.h"
+#include "platform/render/screen_effect.h"
 
 namespace hh {
 
@@ -106,6 +108,7 @@ struct GlRenderer::Impl {
   gl::GpuCache cache;
   gl::SurfacePass surfaces;
   gl::EffectsPass effects;
+  gl::PostPass post;
   gl::UiPass ui;
   gl::ShadowMap shadowMap;
   gl::FontAtlas atlas;
@@ -129,6 +132,7 @@ struct GlRenderer::Impl {
   void DrawCamera(World& world, RenderScene& scene, Camera& cam, int screenW, int screenH);
   void RenderShadows(const gl::View& view, gl::Lighting& light, const QualityLevel& q, const Light& sun);
   void DrawProjectors(RenderScene& scene, const gl::View& view, const gl::Lighting& light);
+  void ApplyScreenEffects(const RenderScene& scene, const Camera& cam, const Viewport& vp);
   const Texture* Sprite(std::string_view name);
   void Release();
 };
@@ -137,7 +141,8 @@ bool GlRenderer::Impl::Init(World& world) {
   glsl = std::string(gl::GlslVersionOfCurrentContext());
   std::string why;
   if (!atlas.Load(options.font, options.boldFont, why)) world.log.Warning("text will not show: " + why);
-  if (!surfaces.Init(glsl, why) || !effects.Init(glsl, why) || !ui.Init(glsl, atlas, why)) {
+  if (!surfaces.Init(glsl, why) || !effects.Init(glsl, why) || !post.Init(glsl, why) ||
+      !ui.Init(glsl, atlas, why)) {
     error = "GL renderer: " + why;
     world.log.Error(error);
     failed = true;
@@ -259,6 +264,21 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderScene& scene, Camera& cam,
   particles.assign(scene.particleSystems.begin(), scene.particleSystems.end());
   effects.DrawParticles(view, light, particles, q.particleBudget, cache, building);
   glDisable(GL_SCISSOR_TEST);
+  ApplyScreenEffects(scene, cam, vp);
+}
+
+// The camera's own enabled effects, the glow before the blur so a blurred view blurs its glow too.
+void GlRenderer::Impl::ApplyScreenEffects(const RenderScene& scene, const Camera& cam, const Viewport& vp) {
+  if (scene.screenEffects.empty()) return;
+  const gl::PostViewport view{vp.x, vp.y, vp.width, vp.height};
+  for (const ScreenEffectKind kind : {ScreenEffectKind::Bloom, ScreenEffectKind::Blur})
+    for (const ScreenEffect* e : scene.screenEffects) {
+      if (e->kind != kind || &e->gameObject() != &cam.gameObject()) continue;
+      if (kind == ScreenEffectKind::Bloom)
+        post.Bloom(target, view, e->strength, e->threshold, building);
+      else
+        post.Blur(target, view, e->strength, building);
+    }
 }
 
 void GlRenderer::Impl::Frame(World& world) {
@@ -296,6 +316,7 @@ void GlRenderer::Impl::Release() {
   cache.Release();
   surfaces.Release();
   effects.Release();
+  post.Release();
   ui.Release();
   shadowMap.Release();
   initialised = false;
