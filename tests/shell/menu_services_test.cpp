@@ -68,7 +68,9 @@ TEST_F(MenuServicesTest, RateAndMoreGamesOpenTheStore) {
   Open();
   world().app.urls.mode = UrlOpener::Mode::Desktop;
   Run(3);
+  // Each opener runs on its own; wait for one before the next so their lines keep the presses' order.
   Press("Canvas/Panels/MainMenu/Offers/Rate");
+  world().app.urls.Reap(true);
   Press("Canvas/Panels/MainMenu/Offers/MoreGames");
   world().app.urls.Reap(true);
   EXPECT_EQ(opener.Addresses(), (std::vector<std::string>{std::string(services::settings::kRatePage),

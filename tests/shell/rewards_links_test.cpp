@@ -162,6 +162,7 @@ TEST_F(LinksTest, LongerStoreListOpensUpToTheEighthButton) {
 TEST_F(LinksTest, RateAndMoreOpenTheirPages) {
   Networking& links = world.CreateObject("Links").AddComponent<Networking>();
   links.Rate();
+  EXPECT_EQ(Opened(), std::vector<std::string>{std::string(services::settings::kRatePage)});
   links.More();
   EXPECT_EQ(Opened(), (std::vector<std::string>{std::string(services::settings::kRatePage),
                                                 std::string(services::settings::kStudioPage)}));
