@@ -41,7 +41,11 @@ void PressButton(World& world, const char* path) {
 }
 
 const MenuState kStates[] = {
-    {"Main", [](World&, MainMenu& m) { m.CurrentPanel(int(Panels::MainMenu)); }},
+    {"MainWithTheBanner",
+     [](World& w, MainMenu& m) {
+       m.CurrentPanel(int(Panels::MainMenu));
+       Show(w, "Ads/Banner");  // it asks for its ad at once; the answer comes within the second run
+     }},
     {"GarageOwnedTruck", [](World&, MainMenu& m) { m.CurrentPanel(int(Panels::SelectVehicle)); }},
     {"GarageTruckForSale",
      [](World&, MainMenu& m) {

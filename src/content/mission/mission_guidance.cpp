@@ -7,6 +7,7 @@
 #include "platform/minimap/minimap_view.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_items.h"
 #include "platform/ui/text.h"
 #include "shell/guidance_arrow.h"
 #include "shell/log_attechment_next_mis_info.h"
@@ -22,8 +23,9 @@ namespace {
 constexpr Color kBadge{0.08f, 0.09f, 0.1f, 0.55f};  // the HUD's panel shade
 constexpr Color kDial{0.15f, 0.15f, 0.17f, 0.9f};
 constexpr Color kPointer{1.0f, 0.55f, 0.05f, 1};  // the truck's colour on the minimap
-// On the top bar between the pause button and the gear display, above the info panel.
-constexpr M::Place kBadgePlace{{300, -68}, {300, 104}};
+// At the top centre under the banner, above the info panel; the pause button and the gear display
+// hold the top right.
+constexpr M::Place kBadgePlace{{0, -150}, {300, 104}};
 constexpr float kDialSize = 88;
 
 // A pointer drawn pointing up: a shaft under a chevron, both of rounded bars.
@@ -41,6 +43,7 @@ GuidanceArrow& BuildArrow(World& world, const DrivingHud& hud, RouteGuidance& gu
   ui::Image& badge = M::Box(world, hud.controlPanel->transform(), "GuidanceArrow", kBadgePlace, kBadge);
   ui::RectTransform& r = *badge.GetComponent<ui::RectTransform>();
   r.SetAnchors({0.5f, 1}, {0.5f, 1});
+  badge.gameObject().AddComponent<ui::Badge>();  // the layout check keeps it clear of the controls
   GameObject& face = M::Element(world, r.transform(), "Face", {{0, 0}, kBadgePlace.size}).gameObject();
   ui::Image& dial = M::Box(world, face.transform(), "Dial", {{-96, 0}, {kDialSize, kDialSize}}, kDial);
   dial.sprite = "Circle";

@@ -89,11 +89,11 @@ void BuildGateZone(World& world, const MissionTown& town) {
   zone.AddComponent<GateControl>().gate = Ref<GameObject>(town.gate);
 }
 
-// A text box at the top centre below the pause button; a round button folds it away, a small one
-// brings it back.
+// A text box at the top centre below the banner and the guidance arrow; a round button folds it away,
+// a small one brings it back.
 InfoTextControl& BuildInfoPanel(World& world, const DrivingHud& hud) {
   ui::RectTransform& panel =
-      M::Element(world, hud.controlPanel->transform(), "InfoPanel", {{0, -250}, {980, 150}});
+      M::Element(world, hud.controlPanel->transform(), "InfoPanel", {{0, -290}, {980, 150}});
   panel.SetAnchors({0.5f, 1}, {0.5f, 1});
   ui::Image& box = M::Box(world, panel.transform(), "InfoImage", {{0, 0}, {980, 150}}, S::kPanel, true);
   ui::Text& text = M::Label(world, box.transform(), "Text", "", {{0, 0}, {900, 130}}, S::kSmallSize,

@@ -40,6 +40,8 @@ Vector2 AnchorOf(AdPosition p) {
 // One canvas under the ad cards, with a single strip: cheap to draw and to switch.
 GameObject& PlaceStrip(World& world, const BannerState& s) {
   ui::Canvas& canvas = ui::CreateCanvas(world, "AdBanner", OverlayCard::kSortingOrder - 1);
+  // Scaled as the game's canvases are, so it keeps its place beside their widgets on any screen shape.
+  canvas.screenMatchMode = ui::ScreenMatchMode::Expand;
   ui::RectTransform& r = ui::CreateUiObject(world, "Strip", &canvas.transform());
   const Vector2 anchor = AnchorOf(s.position);
   r.SetAnchors(anchor, anchor);
