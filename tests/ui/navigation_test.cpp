@@ -162,6 +162,43 @@ TEST_F(NavTest, APanelOverTheScreenKeepsTheFocusAndGivesItBackWhenItCloses) {
   EXPECT_EQ(opened, 1) << "no back shown: cancel does nothing";
 }
 
+TEST_F(NavTest, PanelsOverPanelsGiveTheFocusBackInTurn) {
+  // Main: Settings opens the settings panel, whose Erase opens a question over it.
+  Button& settings = MakeButton("Settings", Root(), {-300, 0}, {200, 100}, nullptr);
+  Image& panel = ImageBox("Panel", Root(), {300, 0}, {600, 800});
+  Button& erase = MakeButton("Erase", &panel.transform(), {0, -200}, {200, 100}, nullptr);
+  Button& close = MakeButton("Close", &panel.transform(), {0, 300}, {200, 100}, nullptr);
+  Mark(close, true, true);
+  Image& question = Shade("Question");
+  Button& no = MakeButton("No", &question.transform(), {0, 0}, {200, 100}, nullptr);
+  Mark(no, true, true);
+  panel.gameObject().SetActive(false);
+  question.gameObject().SetActive(false);
+  settings.onClick.AddListener([&] {
+    panel.gameObject().SetActive(true);
+    settings.gameObject().SetActive(false);
+  });
+  close.onClick.AddListener([&] {
+    panel.gameObject().SetActive(false);
+    settings.gameObject().SetActive(true);
+  });
+  erase.onClick.AddListener([&] { question.gameObject().SetActive(true); });
+  no.onClick.AddListener([&] { question.gameObject().SetActive(false); });
+  Frame();
+  Press("Down");
+  ASSERT_EQ(Focused(), "Settings");
+  Press("Return");
+  ASSERT_EQ(Focused(), "Close");
+  Press("Down");
+  ASSERT_EQ(Focused(), "Erase");
+  Press("Return");
+  ASSERT_EQ(Focused(), "No");
+  Press("Escape");
+  EXPECT_EQ(Focused(), "Erase");
+  Press("Escape");
+  EXPECT_EQ(Focused(), "Settings");
+}
+
 TEST_F(NavTest, TheBackOfThePanelOnTopIsPressed) {
   int lower = 0, upper = 0;
   Mark(MakeButton("LowerBack", Root(), {-300, 300}, {200, 100}, &lower), false, true);

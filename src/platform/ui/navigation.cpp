@@ -125,7 +125,7 @@ void Navigation::Update() {
       // Nothing left to navigate (the panel closed over the driving): the next panel starts afresh.
       engaged_ = false;
       focus_.reset();
-      previous_.reset();
+      ForgetHistory();
     }
   }
   ShowFrame();
@@ -153,14 +153,35 @@ const Rect* Navigation::RectOf(const GameObject* o) const {
   return nullptr;
 }
 
-// A panel that came up or went away took the focused widget with it: the one focused before the
-// panel gets it back when it is offered again, otherwise the new panel's first.
+// A panel that came up or went away took the focused widget with it: the latest widget focused
+// before that is offered again gets the focus back (a panel closed), otherwise the new panel's first.
 void Navigation::KeepFocus() {
   if (Offered(focus_.get())) return;
-  GameObject* lost = focus_.get();
-  GameObject* next = Offered(previous_.get()) ? previous_.get() : FirstWidget();
-  previous_ = Ref<GameObject>(lost);
+  GameObject* next = nullptr;
+  for (size_t k = historySize_; k > 0 && !next; --k) {
+    if (!Offered(history_[k - 1].get())) continue;
+    next = history_[k - 1].get();
+    historySize_ = k - 1;  // what was opened over it is closed now
+  }
+  if (!next) {
+    Remember(focus_.get());
+    next = FirstWidget();
+  }
   focus_ = Ref<GameObject>(next);
+}
+
+void Navigation::Remember(GameObject* lost) {
+  if (!lost) return;
+  if (historySize_ == kHistory) {
+    for (size_t k = 1; k < kHistory; ++k) history_[k - 1] = history_[k];
+    --historySize_;
+  }
+  history_[historySize_++] = Ref<GameObject>(lost);
+}
+
+void Navigation::ForgetHistory() {
+  for (size_t k = 0; k < historySize_; ++k) history_[k].reset();
+  historySize_ = 0;
 }
 
 // The top-most widget marked first; without one the top-most back, so a panel opens on its way out
@@ -251,6 +272,12 @@ bool Navigation::MoveFocus(NavDirection d) {
     return false;
   }
   if (!StepSlider(d)) Focus(Toward(d));
+  // Moving about this view: what was remembered of it would pull the focus back later.
+  size_t kept = 0;
+  for (size_t k = 0; k < historySize_; ++k)
+    if (!Offered(history_[k].get())) history_[kept++] = history_[k];
+  for (size_t k = kept; k < historySize_; ++k) history_[k].reset();
+  historySize_ = kept;
   return true;
 }
 

@@ -66,6 +66,8 @@ class Navigation : public Behaviour {
   bool SubmitFocus();
   bool CancelPressed(bool byKey);
   void KeepFocus();
+  void Remember(GameObject* lost);
+  void ForgetHistory();
   GameObject* FirstWidget() const;
   GameObject* Toward(NavDirection d) const;
   bool StepSlider(NavDirection d);
@@ -78,7 +80,11 @@ class Navigation : public Behaviour {
   std::vector<ScreenItem> items_;
   std::vector<size_t> widgets_;  // indices into items_ of the selectables offered
   Ref<GameObject> focus_;
-  Ref<GameObject> previous_;  // focused before a panel took the focus away; it gets it back
+  // The widgets focused before panels took the focus away, the latest last: closing a panel gives the
+  // focus back to where it was before that panel opened, panel over panel.
+  static constexpr size_t kHistory = 8;
+  Ref<GameObject> history_[kHistory];
+  size_t historySize_ = 0;
   bool engaged_ = false;
   Ref<GameObject> frame_;
   Ref<RectTransform> edges_[4];
