@@ -1,5 +1,5 @@
-// The mission HUD in each of its states, checked at the three screen shapes: no control over another,
-// none off the screen, no key cap or banner over a control it does not label.
+// The mission HUD in each of its states, and the other scenes' screens, checked at the three screen shapes:
+// no control over another, none off the screen, no key cap or banner over a control it does not label.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -43,6 +43,7 @@ const HudState kStates[] = {
     {"results", "Str", "call Canvas CanvasControl.FillFinishValues\nwait 0.5\n"},
     {"game over", "Str", "call Canvas CanvasControl.OpenGameOverPanel\n"},
     {"test ground", "Buttons", "", {}, 2},
+    {"showroom", "Str", "", {}, 3},  // reached from the garage; its bars and BACK
 };
 
 void PrintTo(const HudState& s, std::ostream* os) {

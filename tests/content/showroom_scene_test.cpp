@@ -126,5 +126,14 @@ TEST(Showroom, TheConsoleSilencesTheKeysWhileItIsOpen) {
   EXPECT_EQ(r.world.activeScene().name(), "Menu");
 }
 
+TEST(Showroom, EscapeOrPadBGoesBackToTheGarage) {
+  for (const char* key : {"Escape", "Pad B"}) {
+    Room r;
+    r.Press(key);
+    r.Frames(2);
+    EXPECT_EQ(r.world.activeScene().name(), "Menu") << key;
+  }
+}
+
 }  // namespace
 }  // namespace hh::test

@@ -249,6 +249,24 @@ TEST_F(NavTest, OnlyOverACoverTheKeysAreLeftToTheGameWithoutOne) {
   EXPECT_FALSE(nav.shown()) << "the panel went: so does the frame";
 }
 
+TEST_F(NavTest, WhileATextFieldTakesTypingTheKeysAreLeftToIt) {
+  int clicks = 0;
+  Button& ok = MakeButton("Ok", Root(), {0, -200}, {200, 100}, &clicks);
+  Mark(ok, true, true);
+  RectTransform& well = Box("Field", Root(), {0, 100}, {600, 80});
+  well.gameObject().AddComponent<Image>();
+  InputField& field = well.gameObject().AddComponent<InputField>();
+  Frame();
+  field.ActivateInputField();
+  Press("Down");
+  Press("Escape");
+  EXPECT_FALSE(nav.shown());
+  EXPECT_EQ(clicks, 0);
+  field.DeactivateInputField();
+  Press("Escape");
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(NavTest, AKeyButtonUnderAPanelIsNotPressed) {
   nav.onlyOverCover = true;  // as over the driving controls, which answer their own keys
   int parks = 0;

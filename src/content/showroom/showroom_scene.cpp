@@ -22,6 +22,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/navigation.h"
+#include "platform/ui/rect_transform.h"
 #include "tuning/bilboard_render.h"
 #include "tuning/camera_controller.h"
 #include "tuning/camera_load_options.h"
@@ -188,22 +190,34 @@ struct Screen {
 void BuildMenuCanvas(Showroom& s, Screen& out) {
   World& w = s.world;
   ui::Canvas& canvas = ui::CreateCanvas(w, "MenuCanvas");
+  // The whole 1920 x 1080 layout on any screen shape, the bars along the edges, as in the menu.
+  canvas.screenMatchMode = ui::ScreenMatchMode::Expand;
+  canvas.gameObject().AddComponent<ui::Navigation>();
   Transform& c = canvas.transform();
   out.menuCanvas = &canvas.gameObject();
-  Box(w, c, "TopBar", {{0, 500}, {1920, 80}}, Color(0, 0, 0, 0.55f));
-  Label(w, c, "Title", "SHOWROOM", {{0, 500}, {600, 70}}, 48).fontStyle = ui::FontStyle::Bold;
+  const auto atTop = [](ui::Graphic& g) { g.rectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1}); };
+  atTop(Box(w, c, "TopBar", {{0, -40}, {1920, 80}}, Color(0, 0, 0, 0.55f)));
+  ui::Text& title = Label(w, c, "Title", "SHOWROOM", {{0, -40}, {600, 70}}, 48);
+  title.fontStyle = ui::FontStyle::Bold;
+  atTop(title);
   ui::Text& stamp =
-      Label(w, c, "Clock", "", {{600, 500}, {640, 60}}, style::kSmallSize, ui::TextAnchor::MiddleRight);
+      Label(w, c, "Clock", "", {{600, -40}, {640, 60}}, style::kSmallSize, ui::TextAnchor::MiddleRight);
+  atTop(stamp);
   DateHour& clock = stamp.gameObject().AddComponent<DateHour>();
   clock.Stamp = Ref<ui::Text>(&stamp);
   out.back = &MakeButton(w, c, "Back", "BACK", {{-790, 412}, {220, 76}}, style::kQuiet);
-  Label(w, c, "Keys", "W / S drive   A / D turn   Z zoom   R restart   Enter back to the garage",
-        {{0, -490}, {1600, 60}}, style::kSmallSize, ui::TextAnchor::MiddleCenter, style::kDim);
+  NavigateFirst(*out.back);
+  NavigateBack(*out.back);
+  ui::Text& keys =
+      Label(w, c, "Keys", "W / S drive   A / D turn   Z zoom   R restart   Enter back to the garage",
+            {{0, 50}, {1600, 60}}, style::kSmallSize, ui::TextAnchor::MiddleCenter, style::kDim);
+  keys.rectTransform()->SetAnchors({0.5f, 0}, {0.5f, 0});
 }
 
 void BuildConsole(Showroom& s, Screen& out) {
   World& w = s.world;
   ui::Canvas& canvas = ui::CreateCanvas(w, "ConsoleCanvas", 10);
+  canvas.screenMatchMode = ui::ScreenMatchMode::Expand;
   ui::Image& frame = Box(w, canvas.transform(), "CheatUI", {{0, 330}, {1000, 130}}, style::kCard, true);
   out.console = &frame.gameObject();
   ui::Image& well = Box(w, frame.transform(), "CheatField", {{0, 0}, {940, 80}}, Color(0, 0, 0, 0.6f), true);

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/key_bindings.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
@@ -137,8 +138,15 @@ bool Navigation::Refresh() {
   const bool covered =
       !items_.empty() && items_.front().role == ScreenRole::Cover && !IsControl(*items_.front().object);
   if (onlyOverCover && !covered) return false;
-  for (size_t i = 0; i < items_.size(); ++i)
-    if (items_[i].role == ScreenRole::Control && WidgetOf(*items_[i].object)) widgets_.push_back(i);
+  for (size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i].role != ScreenRole::Control || !WidgetOf(*items_[i].object)) continue;
+    // While a text field takes typing, the keys are the typist's.
+    if (const InputField* field = Live<InputField>(items_[i].object); field && field->isFocused()) {
+      widgets_.clear();
+      return false;
+    }
+    widgets_.push_back(i);
+  }
   return !widgets_.empty();
 }
 
@@ -291,10 +299,13 @@ bool Navigation::SubmitFocus() {
   GameObject* o = focus_.get();
   if (Button* b = Live<Button>(o)) {
     b->Press();
-  } else if (Toggle* t = Live<Toggle>(o)) {
-    t->Press();
+    return true;
   }
-  return true;
+  if (Toggle* t = Live<Toggle>(o)) {
+    t->Press();
+    return true;
+  }
+  return false;  // a slider or a text field: the key is left to it
 }
 
 // The back button drawn on top; a button that answers the same key by itself is left to do so.

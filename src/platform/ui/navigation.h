@@ -3,8 +3,9 @@
 // widget that way, submit presses the focused one (a button clicks, a toggle flips; a focused slider
 // takes the keys along its own axis as steps), cancel presses the back button of the top-most panel.
 // Only what a finger could reach now takes part (screen_items.h): a panel's cover keeps the widgets
-// under it out. The focus shows as a frame from the first direction or submit key on; a touch hides it.
-// Key lists are SDL names split by '|' (key_alternatives.h); each press acts once.
+// under it out. While a text field takes typing, navigation leaves every key to it. The focus shows as a
+// frame from the first direction or submit key on; a touch hides it. Key lists are SDL names split by '|'
+// (key_alternatives.h); each press acts once.
 #include <string>
 #include <vector>
 
