@@ -67,6 +67,21 @@ std::vector<int> IntArray(const json& object, std::string_view name, bool nonNeg
   return out;
 }
 
+std::vector<float> NonNegativeNumberArray(const json& object, std::string_view name, Reader& reader) {
+  std::vector<float> out;
+  const json* array = ArrayMember(object, name, reader);
+  if (!array) return out;
+  for (const json& item : *array) {
+    const double v = item.is_number() ? item.get<double>() : -1;
+    if (!(v >= 0 && v <= std::numeric_limits<float>::max())) {
+      reader.Fail("\"" + std::string(name) + "\" holds an entry that is not a non-negative number");
+      return {};
+    }
+    out.push_back(float(v));
+  }
+  return out;
+}
+
 std::vector<std::string> StringArray(const json& object, std::string_view name, Reader& reader) {
   std::vector<std::string> out;
   const json* array = ArrayMember(object, name, reader);
@@ -89,7 +104,7 @@ InfoTextSO ReadInfo(const json& root, Reader& reader) {
     return info;
   }
   info.missionNumber = IntArray(*object, "missionNumber", false, reader);
-  info.kmNumber = IntArray(*object, "kmNumber", true, reader);
+  info.kmNumber = NonNegativeNumberArray(*object, "kmNumber", reader);
   info.missionPrice = IntArray(*object, "missionPrice", true, reader);
   info.missionName = StringArray(*object, "missionName", reader);
   info.missionAciklama = StringArray(*object, "missionAciklama", reader);

@@ -13,8 +13,8 @@ class Log;
 
 struct InfoTextSO {
   std::vector<int> missionNumber;  // not used by the game's logic
-  std::vector<int> kmNumber;
-  std::vector<int> missionPrice;  // $, paid on success
+  std::vector<float> kmNumber;     // the route's length, km (the real one: a test holds it to the route)
+  std::vector<int> missionPrice;   // $, paid on success
   std::vector<std::string> missionName;
   std::vector<std::string> missionAciklama;  // description
   std::vector<int> missionAgirlikNumber;     // tonnes

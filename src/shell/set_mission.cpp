@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/core/prefs_store.h"
 #include "platform/core/saturate.h"
+#include "shell/distance_text.h"
 #include "shell/pref_keys.h"
 
 namespace hh {
@@ -54,7 +55,7 @@ void SetMission::ShowData() {
     return;
   }
   const size_t i = size_t(index);
-  SetText(kmText, std::to_string(info->kmNumber[i]) + "km");
+  SetText(kmText, DistanceText(info->kmNumber[i] * 1000, kCardDistanceStep));
   SetText(fiyatText, std::to_string(info->missionPrice[i]) + " $");
   SetText(missionAgirlikText, std::to_string(info->missionAgirlikNumber[i]) + " ton");
   SetText(missionName, info->missionName[i]);

@@ -34,6 +34,8 @@ class SetMission : public Behaviour {
  public:
   // Cards stay open until this many missions beyond the highest unlocked one.
   static constexpr int kLockMargin = 1000;
+  // A card's distance is a promise, not a measurement: to 10 m below a kilometre.
+  static constexpr float kCardDistanceStep = 10;
 
   int index = 0;
   InfoTextAsset infoSCObject;

@@ -49,7 +49,7 @@ QualitySettings${tab}int${tab}1
 true
 true
 true
-12km
+770m
 active
 inactive
 WANT

@@ -4,6 +4,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shell/distance_text.h"
 #include "shell/loading.h"
 #include "shell/set_mission.h"
 
@@ -86,7 +87,7 @@ TEST_F(MenuTest, CardsShowTheirMissionData) {
   ASSERT_EQ(cards.size(), 13u);
   for (SetMission* card : cards) {
     const size_t i = size_t(card->index);
-    EXPECT_EQ(card->kmText->text, std::to_string(info.kmNumber[i]) + "km");
+    EXPECT_EQ(card->kmText->text, DistanceText(info.kmNumber[i] * 1000, SetMission::kCardDistanceStep));
     EXPECT_EQ(card->fiyatText->text, std::to_string(info.missionPrice[i]) + " $");
     EXPECT_EQ(card->missionAgirlikText->text, std::to_string(info.missionAgirlikNumber[i]) + " ton");
     EXPECT_EQ(card->missionName->text, info.missionName[i]);

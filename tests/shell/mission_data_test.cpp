@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "shell/ai_control.h"
 
 namespace hh {
 namespace {
@@ -51,13 +52,15 @@ TEST_F(MissionDataTest, GameFileHoldsThirteenConsistentMissions) {
   EXPECT_EQ(names.size(), 13u);
 }
 
-// A longer route with a heavier load never pays less.
+// Among hauls, and among machine jobs (which pay for the machine work as well), a longer route with a
+// heavier load never pays less.
 TEST_F(MissionDataTest, PayFollowsDistanceAndLoad) {
   const InfoTextSO info = LoadMissionData(DefaultMissionDataPath(), log).info;
   ASSERT_FALSE(info.kmNumber.empty());
   for (size_t i = 0; i < info.kmNumber.size(); ++i) {
     for (size_t j = 0; j < info.kmNumber.size(); ++j) {
-      const bool atLeastAsHard = info.kmNumber[i] >= info.kmNumber[j] &&
+      const bool sameKind = AIControl::IsTrailerless(int(i)) == AIControl::IsTrailerless(int(j));
+      const bool atLeastAsHard = sameKind && info.kmNumber[i] >= info.kmNumber[j] &&
                                  info.missionAgirlikNumber[i] >= info.missionAgirlikNumber[j];
       if (atLeastAsHard) {
         EXPECT_GE(info.missionPrice[i], info.missionPrice[j]) << i << " vs " << j;
@@ -97,7 +100,8 @@ TEST_F(MissionDataTest, BrokenSetsGiveAnEmptySetAndOneError) {
        "fewer than 3"},
       {", {\"missionInsfoString\": [\"x\", \"y\", \"z\", \"w\"]}", "", "differ in length"},
       {"\"kmNumber\": [10, 20]", "\"kmNumber\": [10, \"20\"]", "\"kmNumber\" holds"},
-      {"\"kmNumber\": [10, 20]", "\"kmNumber\": [10, 2.5]", "\"kmNumber\" holds"},
+      {"\"kmNumber\": [10, 20]", "\"kmNumber\": [10, -2.5]", "\"kmNumber\" holds"},
+      {"\"missionPrice\": [1000, 2000]", "\"missionPrice\": [1000, 2.5]", "\"missionPrice\" holds"},
       {"\"missionPrice\": [1000, 2000]", "\"missionPrice\": [1000, -5]", "\"missionPrice\" holds"},
       {"\"missionPrice\": [1000, 2000]", "\"missionPrice\": [1000, 3000000000]", "\"missionPrice\" holds"},
       {"\"missionAciklama\": [\"a\", \"b\"]", "\"missionAciklama\": [\"a\", 7]", "\"missionAciklama\" holds"},
