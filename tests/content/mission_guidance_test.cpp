@@ -10,6 +10,7 @@
 #include "platform/core/world.h"
 #include "platform/minimap/minimap_view.h"
 #include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "shell/distance_text.h"
 #include "shell/guidance_arrow.h"
@@ -141,6 +142,29 @@ TEST_P(MissionGuidance, TheMinimapDrawsTheMissionsOwnPlacesInTheirColours) {
 
 // Mission 0 loads at the sawmill and delivers to the warehouse; mission 1 runs the other way.
 INSTANTIATE_TEST_SUITE_P(TwoMissions, MissionGuidance, ::testing::Values(0, 1));
+
+// The map is drawn where its frame lies on the HUD, a square under the fuel gauge, at every screen shape.
+TEST_P(MissionGuidance, TheMapFollowsItsFrameOnTheHudAtEveryScreenShape) {
+  const Camera& camera = *world.FindByPath("Minimap/MiniMapCamera")->GetComponent<Camera>();
+  const auto& frame = *world.FindByPath("Canvas/Gauges/Minimap")->GetComponent<ui::RectTransform>();
+  const auto& fuel = *world.FindByPath("Canvas/Gauges/FuelGauge")->GetComponent<ui::RectTransform>();
+  const Vector2 screens[] = {{1920, 1080}, {2340, 1080}, {1024, 768}};
+  for (const Vector2 screen : screens) {
+    SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+    world.app.screenWidth = int(screen.x);
+    world.app.screenHeight = int(screen.y);
+    Run(1);
+    const Rect drawn = camera.pixelRect();
+    const ui::Rect wanted = frame.ScreenRect();
+    EXPECT_NEAR(drawn.x, wanted.x, 0.5f);
+    EXPECT_NEAR(drawn.y, wanted.y, 0.5f);
+    EXPECT_NEAR(drawn.width, wanted.width, 0.5f);
+    EXPECT_NEAR(drawn.height, drawn.width, 0.5f) << "square";
+    const ui::Rect gauge = fuel.ScreenRect();
+    EXPECT_LT(drawn.y + drawn.height, gauge.y) << "under the fuel gauge";
+    EXPECT_GT(drawn.y + drawn.height, gauge.y - 0.05f * screen.y) << "just under it";
+  }
+}
 
 TEST(MissionGuidancePlaces, TheTwoMissionsLoadAtDifferentPlaces) {
   Vector3 loading[2];

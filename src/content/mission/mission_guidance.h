@@ -1,7 +1,7 @@
 #pragma once
 // The mission's guidance: "Guidance" (where the route sends the player now, read by the HUD arrow
-// and the autopilot) and the HUD arrow "Canvas/ControlPanel/GuidanceArrow" beside the pause button,
-// with the distance and what to do there. The route, the trailer and the minimap must already stand.
+// and the autopilot) and the HUD arrow "Canvas/ControlPanel/GuidanceArrow" beside the minimap, with
+// the distance and what to do there. The route, the trailer and the minimap must already stand.
 namespace hh {
 class MinimapView;
 class World;

@@ -7,6 +7,7 @@
 
 #include "content/art/image_ops.h"
 #include "content/art/mesh_builder.h"
+#include "content/mission/driving_hud.h"
 #include "content/mission/mission_layout.h"
 #include "platform/core/world.h"
 #include "platform/minimap/minimap_view.h"
@@ -14,6 +15,9 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/screen_items.h"
 #include "shell/ai_control.h"
 #include "shell/mini_map.h"
 
@@ -53,8 +57,11 @@ constexpr float kLeastZoom = 60;  // the closest the fitted zoom goes
 // The most the fitted zoom shows: about the map's half, beyond which places are pinned to the edge.
 constexpr float kMostZoom = 260;
 
-// The square under the fuel gauge, in viewport units of a 1920 x 1080 layout (y from the bottom).
+// The square under the fuel gauge, in viewport units of a 1920 x 1080 layout (y from the bottom): where
+// the map starts, until its frame on the HUD places it for the screen's shape.
 constexpr Rect kViewport{50.0f / 1920, 1 - 410.0f / 1080, 300.0f / 1920, 300.0f / 1080};
+constexpr Vector2 kFrameCentre{200, -260};  // from the HUD's top left corner, in canvas units
+constexpr float kFrameSide = 300;
 
 constexpr Color kGrass{0.27f, 0.45f, 0.22f, 1};
 constexpr Color kHills{0.2f, 0.34f, 0.18f, 1};
@@ -154,9 +161,22 @@ void HideFromOtherCameras(World& world, const Camera& mine) {
     if (c != &mine) c->cullingMask &= ~(1 << kMinimapLayer);
 }
 
+// The map's place on the HUD. A badge to the layout: no control may lie over the map.
+ui::RectTransform* MapFrame(World& world, const DrivingHud& hud) {
+  if (!hud.canvas) return nullptr;
+  GameObject* gauges = world.FindByPath(world.PathOf(hud.canvas->gameObject()) + "/Gauges");
+  Transform& parent = gauges ? gauges->transform() : hud.canvas->transform();
+  ui::RectTransform& r = ui::CreateUiObject(world, "Minimap", &parent);
+  r.SetAnchors({0, 1}, {0, 1});
+  r.SetAnchoredPosition(kFrameCentre);
+  r.SetSizeDelta({kFrameSide, kFrameSide});
+  r.gameObject().AddComponent<ui::Badge>();
+  return &r;
+}
+
 }  // namespace
 
-MinimapView& BuildMissionMinimap(World& world) {
+MinimapView& BuildMissionMinimap(World& world, const DrivingHud& hud) {
   GameObject& root = world.CreateObject("Minimap");
   GameObject& plane =
       Drawn(world, "MapPlane", root.transform(), PlaneMesh(), Unlit(Color::white(), MapTexture()));
@@ -172,6 +192,7 @@ MinimapView& BuildMissionMinimap(World& world) {
   AIControl::statics(world).CurrentVehicle = Ref<GameObject>(truck);
   MinimapView& items = world.CreateObject("Items", &root.transform()).AddComponent<MinimapView>();
   items.mapCamera = Ref<Camera>(&camera);
+  items.frame = Ref<ui::RectTransform>(MapFrame(world, hud));
   items.centre = Ref<Transform>(truck ? &truck->transform() : nullptr);
   items.planeHeight = kMapDepth;
   items.layer = kMinimapLayer;

@@ -36,7 +36,10 @@ class MinimapArrow : public Behaviour {
   void LateUpdate() override;
 };
 
-// Builds the map, its camera and the arrow, and names the player's truck as the vehicle it follows.
-MinimapView& BuildMissionMinimap(World& world);
+struct DrivingHud;
+
+// Builds the map, its camera and the arrow, its frame "Canvas/Gauges/Minimap" on the HUD, and names the
+// player's truck as the vehicle it follows.
+MinimapView& BuildMissionMinimap(World& world, const DrivingHud& hud);
 
 }  // namespace hh::content

@@ -65,7 +65,7 @@ void BuildMission(World& world) {
   BuildMissionRoute(world, palette, town, hud);
   BuildMissionTraffic(world, palette);
   BuildMissionMachines(world, palette, hud);
-  MinimapView& minimap = BuildMissionMinimap(world);
+  MinimapView& minimap = BuildMissionMinimap(world, hud);
   BuildMissionGuidance(world, hud, minimap);
 }
 

@@ -11,6 +11,7 @@ namespace hh {
 
 HH_BIND(MinimapView) {
   b.field("mapCamera", &MinimapView::mapCamera);
+  b.field("frame", &MinimapView::frame);
   b.field("centre", &MinimapView::centre);
   b.field("planeHeight", &MinimapView::planeHeight);
   b.field("iconLift", &MinimapView::iconLift);
@@ -101,8 +102,22 @@ void MinimapView::UpdateItems() {
   for (size_t i = shown_.size(); i < slots_.size(); ++i)
     if (GameObject* o = slots_[i].object.get()) o->SetActive(false);
   Camera* camera = mapCamera.get();
-  if (camera && fitZoom && !shown_.empty()) FitZoom(*camera);
-  if (camera) LateUpdate();
+  if (!camera) return;
+  FollowFrame(*camera);
+  if (fitZoom && !shown_.empty()) FitZoom(*camera);
+  LateUpdate();
+}
+
+void MinimapView::FollowFrame(Camera& camera) const {
+  const ui::RectTransform* f = frame.get();
+  const float w = float(world().app.screenWidth), h = float(world().app.screenHeight);
+  if (!f || w <= 0 || h <= 0) return;
+  const ui::Rect r = f->ScreenRect();
+  const Rect viewport{r.x / w, r.y / h, r.width / w, r.height / h};
+  const Rect& now = camera.rect;
+  if (now.x != viewport.x || now.y != viewport.y || now.width != viewport.width ||
+      now.height != viewport.height)
+    camera.rect = viewport;
 }
 
 Vector3 MinimapView::CentrePosition() const {
@@ -126,8 +141,9 @@ void MinimapView::FitZoom(Camera& camera) const {
 }
 
 void MinimapView::LateUpdate() {
-  const Camera* camera = mapCamera.get();
+  Camera* camera = mapCamera.get();
   if (!camera) return;
+  FollowFrame(*camera);
   for (size_t i = 0; i < shown_.size() && i < slots_.size(); ++i) {
     GameObject* icon = slots_[i].object.get();
     if (!icon) continue;

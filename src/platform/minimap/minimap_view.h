@@ -1,5 +1,6 @@
 #pragma once
-// The minimap's map: an overhead orthographic camera's view with a round icon for every map item that
+// The minimap's map: an overhead orthographic camera's view, drawn where its frame lies on the HUD at
+// every screen shape, with a round icon for every map item that
 // was active when the items were last read (UpdateItems). An item beyond the view keeps its icon on
 // the view's edge, in its direction, so the way to an off-map place always shows; reading the items
 // also sets the zoom so that every one of them lies in the view around the centre.
@@ -12,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/ui/rect_transform.h"
 
 namespace hh {
 
@@ -21,10 +23,11 @@ class MinimapView : public Behaviour {
  public:
   static constexpr float kRim = 1.3f;  // the dark rim round each icon, relative to its radius
 
-  Ref<Camera> mapCamera;  // orthographic, looking straight down; draws only `layer`
-  Ref<Transform> centre;  // what the view is centred on; the camera's position when absent
-  float planeHeight = 0;  // y of the map plane the icons lie on
-  float iconLift = 0.5f;  // above the plane
+  Ref<Camera> mapCamera;         // orthographic, looking straight down; draws only `layer`
+  Ref<ui::RectTransform> frame;  // where on the HUD the map is drawn: the camera's viewport follows it
+  Ref<Transform> centre;         // what the view is centred on; the camera's position when absent
+  float planeHeight = 0;         // y of the map plane the icons lie on
+  float iconLift = 0.5f;         // above the plane
   int layer = 0;
   float iconSize = 0.08f;    // icon radius in parts of the view's half height: the same on screen at any zoom
   float edgeMargin = 0.07f;  // viewport units between a pinned icon's centre and the view's edge
@@ -57,6 +60,7 @@ class MinimapView : public Behaviour {
   };
   Slot& SlotFor(size_t i);
   void FitZoom(Camera& camera) const;
+  void FollowFrame(Camera& camera) const;
   void Place(Shown& shown, GameObject& icon, const Camera& camera) const;
   Vector3 CentrePosition() const;
 
