@@ -49,7 +49,7 @@ QualitySettings${tab}int${tab}1
 true
 true
 true
-770m
+800m
 active
 inactive
 WANT
