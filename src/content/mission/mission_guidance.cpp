@@ -24,10 +24,11 @@ constexpr Color kBadge{0.08f, 0.09f, 0.1f,
                        0.7f};  // a little darker than the HUD's panels: it sits over the world
 constexpr Color kDial{0.15f, 0.15f, 0.17f, 0.9f};
 constexpr Color kPointer{1.0f, 0.55f, 0.05f, 1};  // the truck's colour on the minimap
-// Beside the minimap, from the HUD's top left corner: the way to go next to the map of it, clear of the
-// fuel button below the map, the sign over its top and the info panel in the middle.
-constexpr M::Place kBadgePlace{{410, -280}, {106, 200}};
-constexpr float kDialSize = 84;
+// At the top centre under the banner, where the eyes rest on the road ahead: "right" on the dial reads
+// as right of the view. The pause button and the gear display hold the top right, the info panel sits
+// below it.
+constexpr M::Place kBadgePlace{{0, -150}, {300, 104}};
+constexpr float kDialSize = 88;
 
 // A pointer drawn pointing up: a shaft under a chevron, both of rounded bars.
 void BuildPointer(World& world, Transform& dial, ui::RectTransform*& pointer) {
@@ -40,9 +41,9 @@ void BuildPointer(World& world, Transform& dial, ui::RectTransform*& pointer) {
   pointer = &p;
 }
 
-// A bold centred text that shrinks to fit its box ("DELIVER", "1.2km").
+// A bold text beside the dial that shrinks to fit its box ("DELIVER", "1.2km").
 ui::Text& FittedLabel(World& world, Transform& parent, const char* name, M::Place place, int size) {
-  ui::Text& t = M::Label(world, parent, name, "", place, size);
+  ui::Text& t = M::Label(world, parent, name, "", place, size, ui::TextAnchor::MiddleLeft);
   t.fontStyle = ui::FontStyle::Bold;
   t.bestFit = true;
   t.minSize = 14;
@@ -53,18 +54,19 @@ ui::Text& FittedLabel(World& world, Transform& parent, const char* name, M::Plac
 GuidanceArrow& BuildArrow(World& world, const DrivingHud& hud, RouteGuidance& guidance) {
   ui::Image& badge = M::Box(world, hud.controlPanel->transform(), "GuidanceArrow", kBadgePlace, kBadge);
   ui::RectTransform& r = *badge.GetComponent<ui::RectTransform>();
-  r.SetAnchors({0, 1}, {0, 1});
+  r.SetAnchors({0.5f, 1}, {0.5f, 1});
   badge.gameObject().AddComponent<ui::Badge>();  // the layout keeps every control clear of it
   GameObject& face = M::Element(world, r.transform(), "Face", {{0, 0}, kBadgePlace.size}).gameObject();
-  ui::Image& dial = M::Box(world, face.transform(), "Dial", {{0, 50}, {kDialSize, kDialSize}}, kDial);
+  ui::Image& dial = M::Box(world, face.transform(), "Dial", {{-96, 0}, {kDialSize, kDialSize}}, kDial);
   dial.sprite = "Circle";
   GuidanceArrow& arrow = badge.gameObject().AddComponent<GuidanceArrow>();
   ui::RectTransform* pointer = nullptr;
   BuildPointer(world, dial.transform(), pointer);
   arrow.pointer = Ref<ui::RectTransform>(pointer);
-  arrow.stageText = Ref<ui::Text>(&FittedLabel(world, face.transform(), "Stage", {{0, -18}, {100, 30}}, 22));
+  arrow.stageText = Ref<ui::Text>(
+      &FittedLabel(world, face.transform(), "Stage", {{46, 26}, {180, 36}}, M::style::kSmallSize));
   arrow.distanceText =
-      Ref<ui::Text>(&FittedLabel(world, face.transform(), "Distance", {{0, -64}, {100, 46}}, 34));
+      Ref<ui::Text>(&FittedLabel(world, face.transform(), "Distance", {{46, -16}, {180, 52}}, 44));
   arrow.face = Ref<GameObject>(&face);
   arrow.guidance = Ref<RouteGuidance>(&guidance);
   return arrow;
