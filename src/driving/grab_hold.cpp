@@ -9,14 +9,15 @@ namespace hh {
 
 HH_BIND(GrabHold) {
   b.field("crane", &GrabHold::crane);
-  b.field("shutBelow", &GrabHold::shutBelow);
+  b.field("shutFrom", &GrabHold::shutFrom);
   b.readonly("shut", [](const GrabHold& g) { return g.shut(); });
   b.readonly("heldCount", [](const GrabHold& g) { return g.heldCount(); });
+  b.readonly("holding", [](const GrabHold& g) { return g.holding(); });
 }
 
 bool GrabHold::shut() const {
   const CraneControl* c = crane.get();
-  return c && c->kancaRot1 < shutBelow;
+  return c && c->kancaRot1 >= shutFrom;
 }
 
 // Open jaws catch nothing: the zone's behaviour is off until they shut again.

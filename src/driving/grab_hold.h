@@ -17,11 +17,12 @@ class GrabHold : public Behaviour {
 
  public:
   Ref<CraneControl> crane;
-  float shutBelow = 12;  // jaw angle (kancaRot1, degrees) under which the jaws hold
+  float shutFrom = 48;  // first jaw's angle (kancaRot1, degrees; shut at 60) from which the jaws hold
 
   void FixedUpdate() override;
   bool shut() const;
   int heldCount() const { return int(held_.size()); }
+  bool holding() const { return !held_.empty(); }
 
  private:
   void LetGoOfStrays(bool shut);

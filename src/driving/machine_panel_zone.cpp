@@ -7,7 +7,9 @@ namespace hh {
 
 HH_BIND(MachinePanelZone) {
   b.field("panel", &MachinePanelZone::panel);
+  b.field("view", &MachinePanelZone::view);
   b.field("inside", &MachinePanelZone::inside);
+  b.readonly("shown", [](const MachinePanelZone& z) { return z.shown(); });
 }
 
 void MachinePanelZone::Start() {
@@ -30,6 +32,11 @@ void MachinePanelZone::OnTriggerExit(Collider& other) {
   if (!Counts(other) || inside == 0) return;
   --inside;
   Show();
+}
+
+bool MachinePanelZone::shown() const {
+  const GameObject* p = panel.get();
+  return p && p->activeSelf();
 }
 
 void MachinePanelZone::Show() {

@@ -1,82 +1,31 @@
 // The log crane at the first mission's loading place, worked through the scenario player as a player
-// would: its panel follows the truck in and out, the held keys move its joints within their limits,
-// the grab lifts a log off the pile, and a log let go over the trailer is counted in it.
+// would: its panel follows the truck in and out, the held keys move its joints within their limits at
+// their rates, the grab lifts a log off the pile and says so, and logs are loaded into a trailer that
+// stands where a driven one stops: along the place, off its middle, turned off the straight.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cmath>
+#include <cstdio>
 #include <string>
-#include <string_view>
 
-#include "app/scenario_player.h"
-#include "app/script.h"
-#include "content/scenes.h"
-#include "content/testdrive_fixture.h"
+#include "content/crane_operator.h"
+#include "content/loader_fixture.h"
 #include "driving/crane_control.h"
+#include "driving/grab_hold.h"
+#include "driving/grab_lamp.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "shell/log_attechment_next_mis_info.h"
-#include "shell/pref_keys.h"
 
 namespace hh::test {
 namespace {
 
-constexpr std::string_view kCrane = "Machines/LogCrane";
-constexpr std::string_view kGrab = "Machines/LogCrane/turret/boom/jib/rotator/GrabZone";
-
-// Truck and trailer heading east with the trailer on the sawmill yard's loading place.
-constexpr std::string_view kParkAtTheLoader =
-    "set Truck Transform.eulerAngles \"(0, 90, 0)\"\n"
-    "set Truck Transform.position \"(94, 1, 10)\"\n"
-    "set Trailer Transform.eulerAngles \"(0, 90, 0)\"\n"
-    "set Trailer Transform.position \"(86, 1, 10)\"\n"
-    "frames 30\n";
-
-class MissionLoader : public ::testing::Test {
- protected:
-  MissionLoader() : world(WorldOptions{.prefsPath = "", .seed = 5, .echoLog = false, .captureLog = true}) {
-    world.SetBuildList(GameScenes());
-    prefkeys::Write(world.prefs(), prefkeys::kSavedFuel, 44.0f);
-    prefkeys::Write(world.prefs(), prefkeys::kFuelGet, 1);
-    prefkeys::Write(world.prefs(), prefkeys::kSelectedMission, 0);
-    world.LoadSceneNow(1);
-  }
-  int Play(std::string_view script) { return player.Run(app::ParseScript(script)); }
-  // Holds a key for some frames and lets it go.
-  int Hold(std::string_view keys, int frames) {
-    std::string s;
-    for (size_t at = 0; at < keys.size(); at += 2) s += "key down " + std::string(keys.substr(at, 1)) + "\n";
-    s += "frames " + std::to_string(frames) + "\n";
-    for (size_t at = 0; at < keys.size(); at += 2) s += "key up " + std::string(keys.substr(at, 1)) + "\n";
-    return Play(s + "frames 1\n");
-  }
-  bool PanelShown() {
-    GameObject* panel = world.FindByPath("Canvas/ControlPanel/MachinePanel");
-    EXPECT_NE(panel, nullptr);
-    return panel && panel->activeInHierarchy();
-  }
-  CraneControl& crane() { return *world.FindByPath(kCrane)->GetComponent<CraneControl>(); }
-  Transform& grab() { return world.FindByPath(kGrab)->transform(); }
-  LogAttechmentNextMisInfo& counter() {
-    return *world.FindByPath("Trailer/LoadZone")->GetComponent<LogAttechmentNextMisInfo>();
-  }
-  int LogsInGrab() {
-    int n = 0;
-    for (Transform* child : grab().children()) n += child->gameObject().CompareTag("wood");
-    return n;
-  }
-
-  World world;
-  TickHost host{world};
-  std::ostringstream out;
-  app::ScenarioPlayer player{world, host, out};
-};
-
 TEST_F(MissionLoader, ThePanelShowsWhileTheTruckStandsAtTheLoaderAndHidesWhenItLeaves) {
   ASSERT_EQ(Play("frames 10\n"), 0);
   EXPECT_FALSE(PanelShown()) << "the truck starts far from the loading place";
-  ASSERT_EQ(Play(kParkAtTheLoader), 0) << out.str();
+  ASSERT_EQ(Play(ParkAtTheLoader()), 0) << out.str();
   EXPECT_TRUE(PanelShown());
-  ASSERT_EQ(Play("set Truck Transform.position \"(94, 1, 60)\"\n"
-                 "set Trailer Transform.position \"(86, 1, 60)\"\nframes 10\n"),
-            0);
+  ASSERT_EQ(Play(ParkRig(86, 60, 90)), 0);
   EXPECT_FALSE(PanelShown());
 }
 
@@ -95,7 +44,7 @@ class LoaderKeys : public MissionLoader, public ::testing::WithParamInterface<Ke
 
 TEST_P(LoaderKeys, HeldKeyTurnsItsJointAtTheRatePerFrameUntilTheLimit) {
   const KeyCase& k = GetParam();
-  ASSERT_EQ(Play(kParkAtTheLoader), 0) << out.str();
+  ASSERT_EQ(Play(ParkAtTheLoader()), 0) << out.str();
   const float start = crane().*k.angle;
   ASSERT_EQ(Hold(k.key, 20), 0) << out.str();
   const float moved = crane().*k.angle - start;
@@ -129,57 +78,97 @@ INSTANTIATE_TEST_SUITE_P(
                               -1}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(MissionLoader, TheGrabLiftsALogOffThePile) {
-  ASSERT_EQ(Play(kParkAtTheLoader), 0) << out.str();
-  ASSERT_EQ(Hold("L", int(175 / crane().basePlatformTurnRate) + 5), 0);              // round to the pile
-  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\n"), 0) << out.str();  // jaws apart
-  ASSERT_EQ(Hold("K T", 148), 0);  // boom down, jib kept level
-  EXPECT_LT(grab().position().y, 0.5f) << "the open jaws stand round a log on the ground";
-  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\nframes 100\n"), 0);  // jaws shut round it
-  const int gripped = LogsInGrab();
-  EXPECT_GE(gripped, 1) << "wide open, the jaws may shut round a neighbour as well";
-  ASSERT_EQ(Hold("I G", 140), 0);
-  EXPECT_GT(grab().position().y, 2.5f);
-  EXPECT_EQ(LogsInGrab(), gripped) << "they came up with the grab";
-  for (Transform* log : grab().children()) EXPECT_GT(log->position().y, 2.0f) << log->gameObject().name();
+// Three seconds of the slew key at 60 frames a second swing the crane a quarter turn, from the
+// trailer round to its pile.
+TEST_F(MissionLoader, AQuarterSlewTakesThreeSeconds) {
+  ASSERT_EQ(Play(ParkAtTheLoader()), 0) << out.str();
+  const Transform& base = *crane().basePlatform;
+  const float before = YawOf(base.forward());
+  ASSERT_EQ(Hold("L", 180), 0);
+  const float turned = YawOf(base.forward()) - before;
+  EXPECT_NEAR(turned, 90, 0.6f);
 }
 
-TEST_F(MissionLoader, ALogCarriedFromThePileAndLetGoOverTheTrailerIsCounted) {
-  ASSERT_EQ(Play(kParkAtTheLoader), 0) << out.str();
-  const int before = counter().count;
-  const int slew = int(175 / crane().basePlatformTurnRate) + 5;
-  ASSERT_EQ(Hold("L", slew), 0);                                                     // round to the pile
-  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\n"), 0) << out.str();  // jaws apart
-  ASSERT_EQ(Hold("K T", 148), 0);
-  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Grab\nframes 100\n"), 0);  // shut round a log
-  ASSERT_GE(LogsInGrab(), 1);
-  ASSERT_EQ(Hold("I G", 170), 0);  // up, clear of the stakes
-  ASSERT_EQ(Hold("J", slew), 0);   // and round over the trailer: the log stays in the jaws
-  ASSERT_GE(LogsInGrab(), 1) << "the shut jaws hold the log through the swing";
-  ASSERT_EQ(Play("key down N\nframes 1\nkey up N\nframes 150\n"), 0) << out.str();
-  EXPECT_EQ(LogsInGrab(), 0);
-  EXPECT_GT(counter().count, before) << "the log landed in the trailer";
-  EXPECT_GE(world.FindByPath("Trailer/LoadZone")->transform().childCount(), 1) << "and rides on it";
+// Shut round a log the grab says so on its button, in its colour and in words; open it says that.
+TEST_F(MissionLoader, TheGrabLiftsALogOffThePileAndItsButtonShowsTheHold) {
+  ASSERT_EQ(Play(ParkAtTheLoader()), 0) << out.str();
+  GrabLamp& lamp = *world.FindByPath(std::string(kPanel) + "/Grab")->GetComponent<GrabLamp>();
+  const ui::Text& word = *world.FindByPath(std::string(kPanel) + "/Grab/State")->GetComponent<ui::Text>();
+  const ui::Image& face = *world.FindByPath(std::string(kPanel) + "/Grab")->GetComponent<ui::Image>();
+  EXPECT_EQ(word.text, "OPEN") << "the jaws start open";
+  CraneOperator op = Operator();
+  GameObject& log = pileLog(2);
+  ASSERT_TRUE(op.PickUp(log)) << op.log();
+  EXPECT_TRUE(op.grab().holding());
+  EXPECT_EQ(lamp.state, GrabLamp::State::Holding);
+  EXPECT_EQ(word.text, "HOLDING");
+  EXPECT_EQ(face.color, lamp.holdingColour);
+  EXPECT_GT(log.transform().position().y, 4.0f) << "it came up with the grab";
+  EXPECT_EQ(log.transform().parent(), &op.grabPoint());
+
+  ASSERT_TRUE(op.OpenJaws());
+  ASSERT_EQ(Play("frames 60\n"), 0);
+  EXPECT_FALSE(op.grab().holding());
+  EXPECT_EQ(word.text, "OPEN");
+  EXPECT_EQ(face.color, lamp.openColour);
+  EXPECT_LT(log.transform().position().y, 1.0f) << "let go, it fell back";
 }
 
-TEST_F(MissionLoader, ALogLetGoOverTheTrailerLandsInItAndIsCounted) {
-  ASSERT_EQ(Play(kParkAtTheLoader), 0) << out.str();
-  ASSERT_EQ(Play("click Canvas/ControlPanel/MachinePanel/Reset\nframes 30\n"), 0) << out.str();
-  ASSERT_EQ(Hold("I G", 40), 0);  // a little higher, clear of the stakes
-  const Vector3 over = grab().position();
-  ASSERT_NEAR(over.z, 10, 1.0f) << "at rest the grab hangs over the trailer's middle";
+// Where a driven truck stops in the loading place: along it either way, off its middle towards and
+// away from the crane, turned by up to 15 degrees. From each the crane takes a log off its pile and
+// lays it in the trailer, where it is counted and stays.
+struct PoseCase {
+  const char* name;
+  float x, z, yaw;  // the trailer's middle and heading
+  int log;          // which of the pile's logs
+};
+
+class LoaderPoses : public MissionLoader, public ::testing::WithParamInterface<PoseCase> {};
+
+TEST_P(LoaderPoses, TheCraneLoadsALogFromThePileIntoTheTrailer) {
+  const PoseCase& p = GetParam();
+  ASSERT_EQ(Play(ParkRig(p.x, p.z, p.yaw)), 0) << out.str();
+  ASSERT_TRUE(PanelShown());
   const int before = counter().count;
-  char set[160];
-  std::snprintf(set, sizeof set, "set PileLog Transform.position \"(%g, %g, %g)\"\n", over.x, over.y + 0.1f,
-                over.z);
-  ASSERT_EQ(Play(std::string("set PileLog Transform.eulerAngles \"(0, 90, 0)\"\n") + set + "frames 40\n"), 0)
-      << out.str();
-  ASSERT_EQ(LogsInGrab(), 1) << "the closed jaws hold it";
-  EXPECT_EQ(counter().count, before) << "not yet in the trailer";
-  ASSERT_EQ(Play("key down N\nframes 1\nkey up N\nframes 120\n"), 0) << out.str();
-  EXPECT_EQ(LogsInGrab(), 0);
+  CraneOperator op = Operator();
+  GameObject& log = pileLog(p.log);
+  ASSERT_TRUE(op.PickUp(log)) << op.log();
+  ASSERT_TRUE(op.PutDown(loadZone())) << op.log();
+  ASSERT_EQ(Play("frames 90\n"), 0);
   EXPECT_EQ(counter().count, before + 1);
-  EXPECT_EQ(world.FindByPath("Trailer/LoadZone")->transform().childCount(), 1) << "it rides on the trailer";
+  EXPECT_EQ(log.transform().parent(), &loadZone()) << "it rides on the trailer";
+  const Vector3 inTrailer = loadZone().InverseTransformPoint(log.transform().position());
+  EXPECT_LT(std::fabs(inTrailer.x), 1.0f) << "between the stakes";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, LoaderPoses,
+                         ::testing::Values(PoseCase{"ShortAndFar", 82, 12.5f, 78, 0},
+                                           PoseCase{"PastAndNear", 90, 7.5f, 102, 4},
+                                           PoseCase{"FarEndTurnedIn", 90, 12, 75, 2}),
+                         [](const auto& info) { return info.param.name; });
+
+// A whole load from a slanted stop: the fourth log counted moves the guidance on to the delivery.
+// Wide open, the jaws may close round a neighbour as well, so the next log is whichever of the pile
+// still lies there.
+TEST_F(MissionLoader, FourLogsFromASlantedStopMakeAFullLoad) {
+  ASSERT_EQ(Play(ParkRig(84, 11, 83)), 0) << out.str();
+  CraneOperator op = Operator();
+  auto onThePile = [&]() -> GameObject* {
+    for (int i = 0; i < 5; ++i)
+      if (GameObject& log = pileLog(i); log.transform().parent() == nullptr) return &log;
+    return nullptr;
+  };
+  for (int lift = 0; lift < 5 && counter().count < LogAttechmentNextMisInfo::kFullLoad; ++lift) {
+    GameObject* log = onThePile();
+    ASSERT_NE(log, nullptr) << "the pile ran out with " << counter().count << " logs loaded";
+    ASSERT_TRUE(op.PickUp(*log)) << "lift " << lift << "\n" << op.log();
+    ASSERT_TRUE(op.PutDown(loadZone())) << "lift " << lift << "\n" << op.log();
+    ASSERT_EQ(Play("frames 60\n"), 0);
+  }
+  std::printf("four logs loaded in %d frames (%.0f s at 60 a second)\n", op.frames(), op.frames() / 60.0);
+  EXPECT_EQ(counter().count, LogAttechmentNextMisInfo::kFullLoad);
+  EXPECT_GE(loadZone().childCount(), LogAttechmentNextMisInfo::kFullLoad) << "they ride on the trailer";
+  EXPECT_TRUE(counter().isDOne) << "the guidance moved on to the delivery";
 }
 
 }  // namespace

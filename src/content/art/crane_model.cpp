@@ -7,10 +7,15 @@
 namespace hh::art {
 namespace {
 
-const Vector3 kBoomDir = Vector3{0, std::sin(40 * math::kDeg2Rad), std::cos(40 * math::kDeg2Rad)};
-const Vector3 kJibDir = Vector3{0, -std::sin(15 * math::kDeg2Rad), std::cos(15 * math::kDeg2Rad)};
-constexpr float kBoomLength = 4.5f;
-constexpr float kJibLength = 3.8f;
+// At rest the boom stands steep and the jib reaches out over the trailer beside the crane; the long
+// arms reach a trailer standing anywhere along the loading place.
+const Vector3 kBoomDir = Vector3{0, std::sin(70 * math::kDeg2Rad), std::cos(70 * math::kDeg2Rad)};
+const Vector3 kJibDir = Vector3{0, -std::sin(20 * math::kDeg2Rad), std::cos(20 * math::kDeg2Rad)};
+// The jib's back, where its cylinder pushes: above and behind the steep boom.
+const Vector3 kBoomBack = Vector3{0, std::cos(70 * math::kDeg2Rad), -std::sin(70 * math::kDeg2Rad)};
+constexpr float kBoomLength = 5.5f;
+constexpr float kJibLength = 5.4f;
+constexpr float kJibTip = 0.4f;  // the telescopic extension beyond the jib's end
 
 MeshData Base(const MachineSlots& s) {
   MeshBuilder b("craneBase");
@@ -45,7 +50,15 @@ MeshData Jib(const MachineSlots& s) {
   b.SetMaterial(s.paint);
   AddBeam(b, kJibDir * -0.25f, kJibDir * (kJibLength + 0.1f), {0.34f, 0.4f}, 0.04f);
   b.SetMaterial(s.metal);
-  AddBeam(b, kJibDir * 1.2f, kJibDir * (kJibLength + 0.4f), {0.24f, 0.3f});  // telescopic extension
+  AddBeam(b, kJibDir * 1.6f, kJibDir * (kJibLength + kJibTip), {0.24f, 0.3f});  // telescopic extension
+  return b.Build();
+}
+
+// The clevis the grapple hangs from: it stays plumb while the jib tilts.
+MeshData Link(const MachineSlots& s) {
+  MeshBuilder b("link");
+  b.SetMaterial(s.metal);
+  b.AddBox({0.3f, 0.16f, 0.22f}, Xform::At({0, -0.02f, 0}), 0.03f);
   return b.Build();
 }
 
@@ -58,20 +71,13 @@ MeshData Rotator(const MachineSlots& s) {
   return b.Build();
 }
 
-// A grapple tine hanging down on the -X side; the other jaw is this mirrored.
-MeshData Jaw(const MachineSlots& s, bool flipped) {
-  MeshBuilder b(flipped ? "jawR" : "jawL");
+MeshData Jaw(const MachineSlots& s, bool right) {
+  MeshBuilder b(right ? "jawR" : "jawL");
   b.SetMaterial(s.paint);
-  const Xform flip{Vector3::zero(), Quaternion::identity(), {1, flipped ? -1.0f : 1.0f, 1}};
-  const Vector3 arc[] = {{0, 0, 0}, {-0.45f, -0.4f, 0}, {-0.55f, -0.9f, 0}, {-0.2f, -1.25f, 0}};
-  for (size_t i = 0; i + 1 < std::size(arc); ++i) {
-    for (float z : {-0.2f, 0.2f}) {
-      MeshBuilder tine;
-      tine.SetMaterial(s.paint);
-      AddBeam(tine, arc[i] + Vector3{0, 0, z}, arc[i + 1] + Vector3{0, 0, z}, {0.1f, 0.14f});
-      b.AddMesh(tine.Build(), flip);
-    }
-  }
+  const JawShape shape = CraneJaw(right);
+  for (size_t i = 0; i + 1 < shape.arc.size(); ++i)
+    for (float z : {-0.2f, 0.2f})
+      AddBeam(b, shape.arc[i] + Vector3{0, 0, z}, shape.arc[i + 1] + Vector3{0, 0, z}, {0.1f, 0.14f});
   return b.Build();
 }
 
@@ -97,6 +103,23 @@ void AddLegs(Model& m, const MachineSlots& s) {
 
 }  // namespace
 
+// The shut jaw on the -X side hangs down and curls in under the middle; the jaw on +X is its mirror.
+// Each is modelled standing open, turned out from shut by the turn its controller closes it with:
+// the +X jaw (written as -angle) shuts at angle 60, the -X jaw (written as +angle on a half-turned
+// mount) at 240.
+JawShape CraneJaw(bool right) {
+  const Vector3 shutArc[] = {{0, 0, 0}, {-0.45f, -0.4f, 0}, {-0.55f, -0.9f, 0}, {-0.2f, -1.25f, 0}};
+  const Vector3 shutPlate{-0.05f, -1.28f, 0};
+  const float side = right ? -1.0f : 1.0f;  // mirror in X for the right jaw
+  const Quaternion open = Quaternion::Euler(0, 0, right ? 60.0f : 120.0f);
+  JawShape shape;
+  for (size_t i = 0; i < shape.arc.size(); ++i)
+    shape.arc[i] = open * Vector3::Scale(shutArc[i], {side, 1, 1});
+  shape.plate = open * Vector3::Scale(shutPlate, {side, 1, 1});
+  shape.plateRotation = open;
+  return shape;
+}
+
 Model BuildCrane() {
   Model m;
   m.name = "crane";
@@ -107,15 +130,16 @@ Model BuildCrane() {
   m.parts.push_back({"turret", "", Turret(s), turretAt});
   m.parts.push_back({"boom", "turret", Boom(s), boomAt});
   m.parts.push_back({"jib", "boom", Jib(s), kBoomDir * kBoomLength});
-  m.parts.push_back({"rotator", "jib", Rotator(s), kJibDir * (kJibLength + 0.4f)});
-  m.parts.push_back({"jawL", "rotator", Jaw(s, false), {-0.2f, -0.78f, 0}});
-  m.parts.push_back({"jawR", "rotator", Jaw(s, true), {0.2f, -0.78f, 0}, Quaternion::Euler(0, 0, 180)});
+  m.parts.push_back({"link", "jib", Link(s), kJibDir * (kJibLength + kJibTip)});
+  m.parts.push_back({"rotator", "link", Rotator(s), {0, -0.1f, 0}});
+  m.parts.push_back({"jawL", "rotator", Jaw(s, false), {-0.2f, -0.78f, 0}, Quaternion::Euler(0, 0, 180)});
+  m.parts.push_back({"jawR", "rotator", Jaw(s, true), {0.2f, -0.78f, 0}});
   for (float side : {-1.0f, 1.0f}) {
     AddHydraulicCylinder(m, s, side < 0 ? "boomCylL" : "boomCylR", "turret", {side * 0.32f, 0.2f, 1.0f},
-                         "boom", kBoomDir * 1.8f + Vector3{side * 0.32f, 0, 0}, boomAt, 0.1f);
+                         "boom", kBoomDir * 2.2f + Vector3{side * 0.32f, 0, 0}, boomAt, 0.1f);
   }
-  AddHydraulicCylinder(m, s, "jibCyl", "boom", kBoomDir * 2.6f + Vector3{0, 0.4f, 0}, "jib",
-                       kJibDir * 1.0f + Vector3{0, 0.3f, 0}, kBoomDir * kBoomLength, 0.08f);
+  AddHydraulicCylinder(m, s, "jibCyl", "boom", kBoomDir * 3.4f + kBoomBack * 0.4f, "jib",
+                       kJibDir * 1.2f + Vector3{0, 0.3f, 0}, kBoomDir * kBoomLength, 0.08f);
   m.attachments["hook"] = {{0, -1.9f, 0}, Quaternion::identity(), 0, "rotator"};
   m.attachments["seat"] = {{-0.95f, 0.7f, -0.1f}, Quaternion::identity(), 0, "turret"};
   m.attachments["cockpitCamera"] = {{-0.95f, 1.3f, 0}, Quaternion::identity(), 0, "turret"};

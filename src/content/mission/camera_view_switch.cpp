@@ -1,8 +1,10 @@
 #include "content/mission/camera_view_switch.h"
 
 #include "cameras/truck_cam.h"
+#include "driving/machine_panel_zone.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 
 namespace hh {
 
@@ -21,32 +23,57 @@ void ShowInterior(const Ref<GameObject>& interior, bool shown) {
   if (GameObject* o = interior.get(); o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
+// Rides on `seat` with no offset of its own.
+void Park(Transform& rig, Transform& seat) {
+  rig.SetParent(&seat, false);
+  rig.SetLocalPosition(Vector3::zero());
+  rig.SetLocalRotation(Quaternion::identity());
+}
+
 }  // namespace
 
 void CameraViewSwitch::Start() {
-  ShowInterior(cabInterior, view == 1 && cockpit);
+  std::vector<MachinePanelZone*> found;
+  world().FindObjectsOfType(found);
+  for (MachinePanelZone* z : found) zones_.emplace_back(z);
+  ShowInterior(cabInterior, view == kCockpit && cockpit);
+}
+
+Transform* CameraViewSwitch::OfferedMachineView() const {
+  for (const Ref<MachinePanelZone>& z : zones_)
+    if (const MachinePanelZone* zone = z.get(); zone && zone->shown())
+      if (Transform* v = zone->view.get()) return v;
+  return nullptr;
+}
+
+// The machine's panel went: back to the chase view.
+void CameraViewSwitch::Update() {
+  if (view == kMachine && !OfferedMachineView()) ShowView(kChase);
 }
 
 void CameraViewSwitch::NextView() {
-  ShowView((view + 1) % 3);
+  const int views = OfferedMachineView() ? 4 : 3;
+  ShowView((view + 1) % views);
 }
 
 void CameraViewSwitch::ShowView(int index) {
   TruckCam* rig = truckCam.get();
-  if (!rig || index < 0 || index > 2) return;
+  Transform* machine = index == kMachine ? OfferedMachineView() : nullptr;
+  if (!rig || index < kChase || index > kMachine || (index == kMachine && !machine)) return;
   view = index;
   Transform& t = rig->transform();
-  if (index == 1 && cockpit) {
-    t.SetParent(cockpit.get(), false);
-    t.SetLocalPosition(Vector3::zero());
-    t.SetLocalRotation(Quaternion::identity());
+  if (index == kCockpit && cockpit) {
+    Park(t, *cockpit);
     rig->ChangeCamera(TruckCam::CameraMode::FPS);
+  } else if (machine) {
+    Park(t, *machine);
+    rig->ChangeCamera(TruckCam::CameraMode::FIXED);
   } else {
     t.SetParent(nullptr, true);
-    rig->ChangeCamera(index == 2 ? TruckCam::CameraMode::TOP : TruckCam::CameraMode::TPS);
+    rig->ChangeCamera(index == kTop ? TruckCam::CameraMode::TOP : TruckCam::CameraMode::TPS);
   }
   rig->ChangeCamera();
-  ShowInterior(cabInterior, index == 1 && cockpit);
+  ShowInterior(cabInterior, index == kCockpit && cockpit);
 }
 
 }  // namespace hh

@@ -1,7 +1,5 @@
 #pragma once
-// The work machines of the mission world: a stationary log crane at each loading place, with a pile
-// of loose logs behind it and its lever panel ("Canvas/MachinePanel") shown while the truck or its
-// trailer stands at the place.
+// The work machines of the mission world: a log crane site (log_crane_site.h) at each loading place.
 namespace hh {
 class World;
 }  // namespace hh
