@@ -26,7 +26,7 @@ namespace S = menu::style;
 // (610 from the right edge) on a 4:3 screen, the narrowest it meets.
 constexpr Vector2 kPanelSize{560, kCranePanelTop - kCranePanelBottom};
 constexpr Vector2 kPanelAt{-65, (kCranePanelTop + kCranePanelBottom) / 2};
-constexpr float kTitleY = 120;
+constexpr float kTitleY = 124;
 constexpr Vector2 kUprightSize{52, 150};
 constexpr float kUprightY = -5;
 constexpr Vector2 kSidewaysSize{180, 50};
@@ -102,7 +102,7 @@ ui::Slider& LeverSlider(World& world, Transform& panel, const Lever& lever, Vect
          S::kDim);
   // Across the lever the handle stretches over it, plus this much.
   ui::Image& handle =
-      M::Box(world, r.transform(), "Handle", {{0, 0}, upright ? Vector2{8, 34} : Vector2{34, 8}}, S::kAccent);
+      M::Box(world, r.transform(), "Handle", {{0, 0}, upright ? Vector2{4, 34} : Vector2{34, 4}}, S::kAccent);
   s.handleRect = Ref<ui::RectTransform>(handle.rectTransform());
   s.SetMinValue(-1);
   s.SetMaxValue(1);
@@ -131,7 +131,7 @@ void BuildUpright(World& world, Transform& panel, const Lever& lever, CraneContr
 void BuildSideways(World& world, Transform& panel, const Lever& lever, CraneControl& crane) {
   LeverSlider(world, panel, lever, kSidewaysSize, crane);
   const Vector2 at = lever.at;
-  const float labelY = at.y + kSidewaysSize.y / 2 + 20;
+  const float labelY = at.y + kSidewaysSize.y / 2 + 23;  // the caps clear of the handle
   M::Label(world, panel, std::string(lever.name) + "Label", lever.label, {{at.x, labelY}, {100, 30}},
            S::kSmallSize);
   KeyCap(world, panel, lever.downKeys, {0.5f, 0.5f}, {at.x - kSidewaysSize.x / 2 + 19, labelY});
