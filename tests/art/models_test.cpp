@@ -236,7 +236,7 @@ TEST(Machines, HaveTheirNamedMovingParts) {
   };
   const Expect table[] = {
       {BuildCrane,
-       {"turret", "boom", "jib", "link", "rotator", "jawL", "jawR", "legL", "legR", "frontPlatform",
+       {"turret", "boom", "jib", "rotator", "jawL", "jawR", "legL", "legR", "frontPlatform",
         "boomCylLBarrel", "boomCylLRod", "boomCylRBarrel", "jibCylRod"}},
       {BuildExcavator,
        {"trackL", "trackR", "upper", "boom", "arm", "bucket", "boomCylBarrel", "bucketCylRod"}},

@@ -54,17 +54,11 @@ MeshData Jib(const MachineSlots& s) {
   return b.Build();
 }
 
-// The clevis the grapple hangs from: it stays plumb while the jib tilts.
-MeshData Link(const MachineSlots& s) {
-  MeshBuilder b("link");
-  b.SetMaterial(s.metal);
-  b.AddBox({0.3f, 0.16f, 0.22f}, Xform::At({0, -0.02f, 0}), 0.03f);
-  return b.Build();
-}
-
+// Hangs from the jib's tip by its clevis; the scene keeps it plumb while the jib tilts.
 MeshData Rotator(const MachineSlots& s) {
   MeshBuilder b("rotator");
   b.SetMaterial(s.metal);
+  b.AddBox({0.3f, 0.16f, 0.22f}, Xform::At({0, 0.08f, 0}), 0.03f);
   b.AddCylinder(0.08f, 0.5f, 8, Xform::At({0, -0.25f, 0}));
   b.AddCylinder(0.16f, 0.22f, 10, Xform::At({0, -0.6f, 0}));
   b.AddBox({0.7f, 0.12f, 0.2f}, Xform::At({0, -0.75f, 0}));
@@ -130,8 +124,7 @@ Model BuildCrane() {
   m.parts.push_back({"turret", "", Turret(s), turretAt});
   m.parts.push_back({"boom", "turret", Boom(s), boomAt});
   m.parts.push_back({"jib", "boom", Jib(s), kBoomDir * kBoomLength});
-  m.parts.push_back({"link", "jib", Link(s), kJibDir * (kJibLength + kJibTip)});
-  m.parts.push_back({"rotator", "link", Rotator(s), {0, -0.1f, 0}});
+  m.parts.push_back({"rotator", "jib", Rotator(s), kJibDir * (kJibLength + kJibTip) + Vector3{0, -0.1f, 0}});
   m.parts.push_back({"jawL", "rotator", Jaw(s, false), {-0.2f, -0.78f, 0}, Quaternion::Euler(0, 0, 180)});
   m.parts.push_back({"jawR", "rotator", Jaw(s, true), {0.2f, -0.78f, 0}});
   for (float side : {-1.0f, 1.0f}) {

@@ -2,8 +2,8 @@
 // Work machines as sets of named moving parts; each part's mesh pivots at its local origin and is
 // modelled in the pose the machine shows with every joint at angle 0. Part names and the joint
 // (local axis) their controller turns:
-//   crane:     "turret" Y, "boom" X, "jib" X, "rotator" Y (under "link", which hangs plumb from the
-//              jib's tip), "jawR"/"jawL" Z (the first and second jaw: shut at 60 and 240),
+//   crane:     "turret" Y, "boom" X, "jib" X, "rotator" Y (hanging from the jib's tip: a scene
+//              keeps it plumb), "jawR"/"jawL" Z (the first and second jaw: shut at 60 and 240),
 //              "legL"/"legR" Z, "frontPlatform" X; cylinders "boomCylL/R", "jibCyl" (Barrel/Rod parts aimed
 //              at their "...BarrelTarget"/"...RodTarget" attachments)
 //   excavator: "trackL", "trackR", "upper" Y, "boom" X, "arm" X, "bucket" X; cylinders "boomCyl",

@@ -144,6 +144,18 @@ void Configure(CraneControl& c, const SpawnedModel& crane) {
   c.ayakspeed = 10;
 }
 
+// The rotator hangs from the jib's tip on a link that keeps itself plumb ("jib/link/rotator"), so the
+// jaws point down however the arms stand.
+void HangPlumb(World& world, const SpawnedModel& crane) {
+  Transform& rotator = crane.Part("rotator")->transform();
+  GameObject& link = world.CreateObject("link", &crane.Part("jib")->transform());
+  link.transform().SetLocalPosition(rotator.localPosition());
+  rotator.SetParent(&link.transform(), false);
+  rotator.SetLocalPosition(Vector3::zero());
+  rotator.SetLocalRotation(Quaternion::identity());
+  link.AddComponent<PlumbLink>().heading = Ref<Transform>(&crane.Part("turret")->transform());
+}
+
 struct SpawnedCrane {
   GameObject* root;
   CraneControl* control;
@@ -162,7 +174,7 @@ SpawnedCrane SpawnCrane(World& world, MaterialPalette& palette, Transform& paren
   base.size = {2.4f, 0.9f, 5.0f};
   AddTines(world, *crane.Part("jawL"), false);
   AddTines(world, *crane.Part("jawR"), true);
-  crane.Part("link")->AddComponent<PlumbLink>().heading = Ref<Transform>(&crane.Part("turret")->transform());
+  HangPlumb(world, crane);
   GameObject& grab = AddGrabZone(world, *crane.Part("rotator"));
   CraneControl& control = crane.root->AddComponent<CraneControl>();
   GrabHold& hold = grab.AddComponent<GrabHold>();
