@@ -236,8 +236,8 @@ TEST(Machines, HaveTheirNamedMovingParts) {
   };
   const Expect table[] = {
       {BuildCrane,
-       {"turret", "boom", "jib", "rotator", "jawL", "jawR", "legL", "legR", "frontPlatform",
-        "boomCylLBarrel", "boomCylLRod", "boomCylRBarrel", "jibCylRod"}},
+       {"turret", "boom", "jib", "rotator", "jawL", "jawR", "legL", "legR", "frontPlatform", "boomCylLBarrel",
+        "boomCylLRod", "boomCylRBarrel", "jibCylRod"}},
       {BuildExcavator,
        {"trackL", "trackR", "upper", "boom", "arm", "bucket", "boomCylBarrel", "bucketCylRod"}},
       {BuildGrader, {"bladeLift", "bladeTurn"}},
