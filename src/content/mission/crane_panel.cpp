@@ -4,6 +4,7 @@
 
 #include "content/menu/menu_widgets.h"
 #include "content/mission/driving_hud.h"
+#include "content/mission/lever_panel.h"
 #include "driving/crane_control.h"
 #include "driving/grab_hold.h"
 #include "driving/grab_lamp.h"
@@ -103,14 +104,7 @@ ui::Slider& LeverSlider(World& world, Transform& panel, const Lever& lever, Vect
   // Across the lever the handle stretches over it, plus this much.
   ui::Image& handle =
       M::Box(world, r.transform(), "Handle", {{0, 0}, upright ? Vector2{4, 34} : Vector2{34, 4}}, S::kAccent);
-  s.handleRect = Ref<ui::RectTransform>(handle.rectTransform());
-  s.SetMinValue(-1);
-  s.SetMaxValue(1);
-  s.SetValue(0);
-  s.onPointerUp.AddPersistent(crane, "ResetSliders");
-  ui::KeyHoldSlider& keys = r.gameObject().AddComponent<ui::KeyHoldSlider>();
-  keys.upKeys = lever.upKeys;
-  keys.downKeys = lever.downKeys;
+  SpringLever(s, handle, lever.upKeys, lever.downKeys, crane);
   crane.*lever.field = Ref<ui::Slider>(&s);
   return s;
 }

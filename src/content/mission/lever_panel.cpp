@@ -32,6 +32,18 @@ std::string FirstKey(const char* keys) {
 
 }  // namespace
 
+void SpringLever(ui::Slider& s, ui::Image& handle, const char* upKeys, const char* downKeys,
+                 Behaviour& machine) {
+  s.handleRect = Ref<ui::RectTransform>(handle.rectTransform());
+  s.SetMinValue(-1);
+  s.SetMaxValue(1);
+  s.SetValue(0);
+  s.onPointerUp.AddPersistent(machine, "ResetSliders");
+  ui::KeyHoldSlider& keys = s.gameObject().AddComponent<ui::KeyHoldSlider>();
+  keys.upKeys = upKeys;
+  keys.downKeys = downKeys;
+}
+
 ui::Slider& BuildMachineLever(World& world, Transform& panel, const LeverSpec& lever, Vector2 at,
                               float height, Behaviour& machine) {
   ui::RectTransform& r = M::Element(world, panel, lever.name, {at, {kLeverWidth, height}});
@@ -42,14 +54,7 @@ ui::Slider& BuildMachineLever(World& world, Transform& panel, const LeverSpec& l
   s.targetGraphic = Ref<ui::Graphic>(&back);
   M::Box(world, r.transform(), "Centre", {{0, 0}, {kLeverWidth, 4}}, S::kDim);
   ui::Image& handle = M::Box(world, r.transform(), "Handle", {{0, 0}, {24, 40}}, S::kAccent);
-  s.handleRect = Ref<ui::RectTransform>(handle.rectTransform());
-  s.SetMinValue(-1);
-  s.SetMaxValue(1);
-  s.SetValue(0);
-  s.onPointerUp.AddPersistent(machine, "ResetSliders");
-  ui::KeyHoldSlider& keys = r.gameObject().AddComponent<ui::KeyHoldSlider>();
-  keys.upKeys = lever.upKeys;
-  keys.downKeys = lever.downKeys;
+  SpringLever(s, handle, lever.upKeys, lever.downKeys, machine);
   M::Label(world, r.transform(), "Label", lever.label, {{0, height / 2 + 22}, {kPitch, 36}},
            S::kSmallSize - 4);
   KeyCap(world, r.transform(), FirstKey(lever.upKeys) + " " + FirstKey(lever.downKeys), {0.5f, 0.5f},

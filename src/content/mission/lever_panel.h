@@ -13,6 +13,7 @@ class GameObject;
 class Transform;
 class World;
 namespace ui {
+class Image;
 class Slider;
 }  // namespace ui
 }  // namespace hh
@@ -30,6 +31,11 @@ struct LeverPanel {
   GameObject* panel = nullptr;
   std::vector<ui::Slider*> levers;  // in the order given
 };
+
+// Makes `s` a spring-back lever from -1 to +1 moved by `handle` and held by the keys; its release calls
+// `machine`.ResetSliders.
+void SpringLever(ui::Slider& s, ui::Image& handle, const char* upKeys, const char* downKeys,
+                 Behaviour& machine);
 
 // One upright lever of `height` centred at `at` in its panel: the slider, its handle, its label and key
 // cap; its release calls `machine`.ResetSliders.
