@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/value_text.h"
+#include "services/service_settings.h"
 
 namespace hh::app {
 
@@ -34,6 +35,10 @@ std::string ApplyValue(std::string_view name, std::string_view value, AppOptions
     if (!dt || !std::isfinite(*dt) || *dt <= 0 || *dt > 1)
       return "--dt needs seconds in (0, 1], got '" + std::string(value) + "'";
     o.dt = *dt;
+  } else if (name == "--push-server") {
+    if (!value.empty() && value.substr(0, 7) != "http://" && value.substr(0, 8) != "https://")
+      return "--push-server needs an http or https address, got '" + std::string(value) + "'";
+    o.pushServer = std::string(value);
   } else if (name == "--ads-region") {
     if (value != "eea" && value != "other")
       return "--ads-region needs eea or other, got '" + std::string(value) + "'";
@@ -47,7 +52,7 @@ std::string ApplyValue(std::string_view name, std::string_view value, AppOptions
 
 bool TakesValue(std::string_view name) {
   return name == "--prefs" || name == "--seed" || name == "--scene" || name == "--dt" || name == "--run" ||
-         name == "--ads-region";
+         name == "--ads-region" || name == "--push-server";
 }
 
 }  // namespace
@@ -78,16 +83,20 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args, std::string d
 }
 
 std::string_view Usage() {
-  return "usage: heavyhaul [--headless] [--prefs PATH] [--seed N] [--scene N] [--dt SECONDS] [--run SCRIPT]\n"
-         "                 [--ads-region eea|other]\n"
-         "  --headless      play SCRIPT without a window and exit (0: done, 2: a command failed)\n"
-         "  --prefs PATH    saved-state file (default: $XDG_DATA_HOME/heavyhaul/prefs.sqlite3)\n"
-         "  --seed N        random seed\n"
-         "  --scene N       build index to start in (default 0)\n"
-         "  --dt SECONDS    headless frame time (default 1/60)\n"
-         "  --run SCRIPT    scenario script to play\n"
-         "  --ads-region R  where the ad stand-in puts this device for consent: eea or other (default "
-         "other)\n";
+  static const std::string text =
+      "usage: heavyhaul [--headless] [--prefs PATH] [--seed N] [--scene N] [--dt SECONDS] [--run SCRIPT]\n"
+      "                 [--ads-region eea|other] [--push-server URL]\n"
+      "  --headless      play SCRIPT without a window and exit (0: done, 2: a command failed)\n"
+      "  --prefs PATH    saved-state file (default: $XDG_DATA_HOME/heavyhaul/prefs.sqlite3)\n"
+      "  --seed N        random seed\n"
+      "  --scene N       build index to start in (default 0)\n"
+      "  --dt SECONDS    headless frame time (default 1/60)\n"
+      "  --run SCRIPT    scenario script to play\n"
+      "  --ads-region R  where the ad stand-in puts this device for consent: eea or other (default "
+      "other)\n"
+      "  --push-server URL  the notification server (default " +
+      std::string(services::settings::kNotificationServer) + " in the window, none headless; empty: none)\n";
+  return text;
 }
 
 }  // namespace hh::app

@@ -5,6 +5,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
+#include "platform/push/messaging.h"
 #include "platform/render/render_scene.h"
 #include "platform/ui/event_system.h"
 #include "services/service_settings.h"
@@ -39,10 +40,12 @@ int CheckSavedState(World& world, std::ostream& err) {
 void ApplyServiceOptions(World& world, const AppOptions& options, bool window) {
   ads::MobileAds& network = ads::MobileAds::Of(world);
   if (options.adsInEea) network.settings.inEea = *options.adsInEea;
+  // Headless runs reach a notification server only when told to: a scenario must not depend on
+  // whatever listens at the build's address on this machine.
+  push::Messaging::Of(world).settings.server = options.pushServer.value_or(
+      window ? std::string(services::settings::kNotificationServer) : std::string());
 #ifndef NDEBUG
   if (window) network.settings.deviceId = std::string(services::settings::kConsentTestDevice);
-#else
-  (void)window;
 #endif
 }
 

@@ -22,8 +22,9 @@ WorldOptions GameWorldOptions(const AppOptions& options, uint64_t seed);
 // the reason written to err; 0 when the game may start.
 int CheckSavedState(World& world, std::ostream& err);
 
-// The services' run settings from the command line. In a debug build's window this machine is the
-// build's consent test device, so the consent form shows on a fresh saved state.
+// The services' run settings from the command line: the ad stand-in's region, the push client's
+// notification server (by default the build's in the window, none headless). In a debug build's window this
+// machine is the build's consent test device, so the consent form shows on a fresh saved state.
 void ApplyServiceOptions(World& world, const AppOptions& options, bool window);
 
 }  // namespace hh::app

@@ -16,6 +16,10 @@ inline constexpr std::string_view kAdKeyword = "truck driving game";
 // The test device the consent flow's debug settings name: on it the consent form is always asked for.
 inline constexpr std::string_view kConsentTestDevice = "TEST-DEVICE-HASHED-ID";
 
+// The notification web server the push button posts to, and the push client registers with; the stand-in
+// server (tools/notification-server) listens here. --push-server overrides it for a run.
+inline constexpr std::string_view kNotificationServer = "http://127.0.0.1:18089";
+
 // The studio's social pages by network number: Facebook, Instagram, YouTube, Twitter.
 inline constexpr std::array<std::string_view, 4> kSocialPages = {
     "https://www.facebook.com/heavyhaulgames", "https://www.instagram.com/heavyhaulgames",

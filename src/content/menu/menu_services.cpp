@@ -3,9 +3,11 @@
 #include "content/menu/menu_build.h"
 #include "platform/ads/mobile_ads_settings.h"
 #include "platform/core/world.h"
+#include "platform/push/messaging.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "services/ads_manager.h"
+#include "services/firebase_notification_controller.h"
 #include "services/gdpr_script.h"
 #include "services/get_free_cash.h"
 #include "services/get_social_free.h"
@@ -70,8 +72,9 @@ void BuildOffers(MenuBuild& b, AdsManager& ads, Networking& links) {
   more.onClick.AddPersistent(links, "More");
 }
 
-// Beside the social row: the consent form again (the re-entry point consent requires).
-Transform* BuildServiceRow(MenuBuild& b, GDPRScript& consent) {
+// Beside the social row: the consent form again (the re-entry point consent requires), and a
+// notification the server sends after its delay.
+Transform* BuildServiceRow(MenuBuild& b, GDPRScript& consent, FirebaseNotificationController& notifications) {
   World& w = b.world;
   GameObject* settings = b.draft.menuPanels.Settings.get();
   if (!settings) return nullptr;
@@ -79,6 +82,10 @@ Transform* BuildServiceRow(MenuBuild& b, GDPRScript& consent) {
   ui::Button& privacy = MakeButton(w, row, "Privacy", "PRIVACY", {{-160, 0}, {290, 76}}, style::kQuiet);
   privacy.GetComponentInChildren<ui::Text>()->fontSize = style::kSmallSize - 4;
   privacy.onClick.AddPersistent(consent, "ShowPrivacyOptionsForm");
+  ui::Button& notify =
+      MakeButton(w, row, "Notification", "TEST NOTIFICATION", {{160, 0}, {290, 76}}, style::kQuiet);
+  notify.GetComponentInChildren<ui::Text>()->fontSize = style::kSmallSize - 4;
+  notify.onClick.AddPersistent(notifications, "OnButtonSendDelayedMessage");
   return &row;
 }
 
@@ -149,7 +156,11 @@ void BuildServices(MenuBuild& b) {
   BuildFreeCash(b, manager);
   BuildOffers(b, manager, links);
   BuildSocial(b, social);
-  BuildServiceRow(b, consent);
+  const std::string& server = push::Messaging::Of(w).settings.server;
+  FirebaseNotificationController& notifications =
+      w.CreateObject("Notifications").AddComponent<FirebaseNotificationController>();
+  if (!server.empty()) notifications.webServer = server;
+  BuildServiceRow(b, consent, notifications);
   BindInterstitials(b, manager);
 }
 

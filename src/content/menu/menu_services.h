@@ -1,8 +1,9 @@
 #pragma once
 // The menu's advertising and links: the ad managers and the consent request, the free-cash button and
 // panel in the top bar, the rewarded-ad, rate and more-games buttons beside the main panel, and on the
-// settings panel the social bonus buttons and the privacy (consent form) button. Leaving the garage and
-// starting a mission make the facade's counted interstitial requests. Built after the panels.
+// settings panel the social bonus buttons and the privacy (consent form) and test notification buttons.
+// Leaving the garage and starting a mission make the facade's counted interstitial requests. Built after the
+// panels.
 #include "platform/ads/ad_types.h"
 
 namespace hh {
