@@ -448,12 +448,14 @@ INSTANTIATE_TEST_SUITE_P(Files, PrefsStoreNamedFileTest,
 TEST_F(PrefsStoreTest, ANamedPathThatIsNoFileOrCannotBeMadeIsRefused) {
   fs::create_directories(dir_ / "folder");
   WriteBytes(dir_ / "plain-file", "x");
+  fs::create_symlink("loop", dir_ / "loop");
   struct Case {
     fs::path path;
     std::string refusal;
   };
   const Case cases[] = {{dir_ / "folder", " is not a file"},
-                        {dir_ / "plain-file" / "prefs.sqlite3", " cannot be created ("}};
+                        {dir_ / "plain-file" / "prefs.sqlite3", " cannot be created ("},
+                        {dir_ / "loop" / "prefs.sqlite3", " cannot be reached ("}};
   for (const Case& c : cases) {
     auto store = PrefsStore::Open(c.path.string(), log_, PrefsStore::Origin::Chosen);
     EXPECT_EQ(store->refusal().rfind("Saved state " + c.path.string() + c.refusal, 0), 0u)

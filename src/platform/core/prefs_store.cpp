@@ -130,16 +130,13 @@ void PrefsStore::OpenFile() {
 
 // A path that is not a plain file, or whose folder cannot be made.
 bool PrefsStore::CheckPath() {
+  // A folder on the way that cannot be searched (or a link loop) tells nothing about the file itself.
+  std::error_code unreachable;
+  if (fs::symlink_status(path_, unreachable).type() == fs::file_type::none)
+    return NotUsable("Saved state " + path_ + " cannot be reached (" + unreachable.message() + ")");
   std::error_code error;
-  if (IsPresent(path_) && !fs::is_regular_file(path_, error)) {
-    if (origin_ == Origin::Chosen) {
-      Refuse("Saved state " + path_ + " is not a file");
-      return false;
-    }
-    log_.Error("Saved state " + path_ + " is not a file; changes are kept in memory only");
-    mode_ = Mode::Sealed;
-    return false;
-  }
+  if (IsPresent(path_) && !fs::is_regular_file(path_, error))
+    return NotUsable("Saved state " + path_ + " is not a file");
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) fs::create_directories(parent, error);
   if (!error) return true;
@@ -151,6 +148,17 @@ bool PrefsStore::CheckPath() {
   Trouble("Cannot create the folder of saved state " + path_ + " (" + error.message() +
               "); changes are kept in memory and written out when it can be made",
           false);
+  return false;
+}
+
+// A path the player named is refused; the game's own is played on in memory only.
+bool PrefsStore::NotUsable(std::string why) {
+  if (origin_ == Origin::Chosen) {
+    Refuse(std::move(why));
+  } else {
+    log_.Error(why + "; changes are kept in memory only");
+    mode_ = Mode::Sealed;
+  }
   return false;
 }
 

@@ -99,6 +99,7 @@ class PrefsStore {
   bool Attach(int busyTimeoutMs, bool firstLoad);
   void HandleCorrupt(const std::string& reason);
   void LoadSnapshot(const std::string& why);
+  bool NotUsable(std::string why);
   void Refuse(std::string why);
   void Write(std::string_view key, Value value);
   void Record(std::string_view key);
