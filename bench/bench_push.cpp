@@ -2,6 +2,7 @@
 // (the request runs on the web worker); the stand-in server answers 1,000 form posts from 50 clients
 // on loopback, every one of them, and its median latency is reported.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -43,6 +44,13 @@ struct LocalServer {
   std::string url;
 };
 
+// This thread's own CPU time: what the frame loop spends, without the time others take its core.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
@@ -56,29 +64,38 @@ void BM_PostedFormFrameCost(benchmark::State& state) {
   if (local.url.empty()) return state.SkipWithError("no loopback port");
   hh::World world(hh::WorldOptions{.prefsPath = "", .seed = 1, .echoLog = false, .captureLog = false});
   hh::net::WebRequests& web = hh::net::WebRequests::Of(world);
-  std::vector<double> costs;
+  std::vector<double> costs, sends, handovers, sendCpu;
   for (auto _ : state) {
+    const double c0 = ThreadCpuSeconds();
     const auto t0 = Clock::now();
     hh::net::WWWForm form;
     form.AddField("recipient", "/topics/all");
     auto www = hh::net::WebRequest::Post(local.url + kSend, form);
     www->SendWebRequest(world);
-    double cost = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double send = std::chrono::duration<double>(Clock::now() - t0).count();
+    sendCpu.push_back((ThreadCpuSeconds() - c0) * 1e6);
+    double handover = 0;
     for (;;) {
       const auto f0 = Clock::now();
       web.OnInput(world);
       const double frame = std::chrono::duration<double>(Clock::now() - f0).count();
       if (www->isDone()) {
-        cost += frame;
+        handover = frame;
         break;
       }
       std::this_thread::yield();
     }
+    const double cost = send + handover;
+    sends.push_back(send * 1e6);
+    handovers.push_back(handover * 1e6);
     if (www->result() != hh::net::WebRequest::Result::Success) return state.SkipWithError("a post failed");
     costs.push_back(cost * 1e6);
     state.SetIterationTime(cost);
   }
   state.counters["median_us"] = Median(costs);
+  state.counters["median_send_us"] = Median(sends);
+  state.counters["median_handover_us"] = Median(handovers);
+  state.counters["median_send_cpu_us"] = Median(sendCpu);
 }
 BENCHMARK(BM_PostedFormFrameCost)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
 

@@ -86,7 +86,8 @@ class PushEndToEnd : public ::testing::Test {
     return *c;
   }
 
-  ::hh::test::ChildProcess server{{HH_NOTIFICATION_SERVER_BIN, "--port", "0", "--delay", "1"}};
+  ::hh::test::ChildProcess server{
+      {HH_NOTIFICATION_SERVER_BIN, "--port", "0", "--delay", "1", "--stop-with-parent"}};
   std::string url;
   World world{WorldOptions{.prefsPath = "", .seed = 3, .echoLog = false, .captureLog = true}};
 };
@@ -101,6 +102,12 @@ TEST_F(PushEndToEnd, OnePressOneDelayedMessageANewTokenAndAServerDown) {
   Tap(kNotify);
   EXPECT_EQ(Logged(LogLevel::Info, "Sending Message"), 1);
   ASSERT_TRUE(Until([&] { return Logged(LogLevel::Info, "Successfully Sent Message With Delay!") == 1; }));
+  EXPECT_EQ(
+      Logged(LogLevel::Info,
+             "Successfully Sent Message With Delay!\nFrom web server: Notification to /topics/all will be "
+             "sent in 1 s."),
+      1)
+      << "the answer's body follows";
   EXPECT_EQ(Logged(LogLevel::Info, "Received a new message from: "), 0) << "the server holds it for a second";
   ASSERT_TRUE(Until([&] { return Logged(LogLevel::Info, "Received a new message from: /topics/all") == 1; }));
   Seconds(1.5);

@@ -1,7 +1,11 @@
-// notification-server [--port N] [--delay SECONDS]: the stand-in notification server on 127.0.0.1.
+// notification-server [--port N] [--delay SECONDS] [--stop-with-parent]: the stand-in notification
+// server on 127.0.0.1.
 // Prints "notification-server: listening on http://127.0.0.1:PORT" once it accepts connections (with
 // --port 0 the port is a free one), then one line per event; SIGINT or SIGTERM stops it.
 #include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -26,9 +30,10 @@ bool Number(const char* text, double& out) {
 
 int Usage(int status) {
   std::fprintf(status ? stderr : stdout,
-               "usage: notification-server [--port N] [--delay SECONDS]\n"
-               "  --port N         port on 127.0.0.1 (default 18089; 0 picks a free one)\n"
-               "  --delay SECONDS  wait between a send request and the delivery (default 5)\n");
+               "usage: notification-server [--port N] [--delay SECONDS] [--stop-with-parent]\n"
+               "  --port N            port on 127.0.0.1 (default 18089; 0 picks a free one)\n"
+               "  --delay SECONDS     wait between a send request and the delivery (default 5)\n"
+               "  --stop-with-parent  stop when the program that started it ends, however it ends\n");
   return status;
 }
 
@@ -36,10 +41,15 @@ int Usage(int status) {
 
 int main(int argc, char** argv) {
   hh::tools::NotificationServerOptions options;
+  bool withParent = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     double v = 0;
     if (a == "--help" || a == "-h") return Usage(0);
+    if (a == "--stop-with-parent") {
+      withParent = true;
+      continue;
+    }
     if ((a == "--port" || a == "--delay") && i + 1 < argc && Number(argv[i + 1], v)) {
       ++i;
       if (a == "--port") {
@@ -60,6 +70,13 @@ int main(int argc, char** argv) {
   sigaddset(&stops, SIGINT);
   sigaddset(&stops, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  // A test that crashes or a script that is killed leaves no server behind. A parent that ends
+  // while the request takes hold is seen by its changed id.
+  const pid_t parent = getppid();
+  if (withParent && (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent)) {
+    Say("the program that started this server has already ended");
+    return 1;
+  }
 
   options.log = Say;
   hh::tools::NotificationServer server(options);

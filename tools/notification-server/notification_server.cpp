@@ -59,7 +59,7 @@ std::string BearerOf(const httplib::Request& req) {
 
 void Answer(httplib::Response& res, int status, std::string text) {
   res.status = status;
-  res.set_content(std::move(text) + "\n", "text/plain");
+  res.set_content(std::move(text), "text/plain");
 }
 
 struct Device {
