@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -117,7 +118,11 @@ void BM_ServerThousandPostsFromFiftyClients(benchmark::State& state) {
               connection.Post(kSend, body, "application/x-www-form-urlencoded", {}, 10);
           latency[size_t(c * kEach + i)] =
               std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-          if (r.status == 200) answered.fetch_add(1);
+          if (r.status == 200) {
+            answered.fetch_add(1);
+          } else {
+            std::fprintf(stderr, "lost: status %d, %s\n", r.status, r.transportError.c_str());
+          }
         }
       });
     for (std::thread& t : clients) t.join();

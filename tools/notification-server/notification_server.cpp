@@ -1,6 +1,7 @@
 #include "notification_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
@@ -75,6 +76,7 @@ struct NotificationServer::State {
   NotificationServerOptions options;
   httplib::Server http;
   int port = -1;
+  int listenSocket = -1;
 
   // Everything below is guarded by mutex; the log is written under it too, one line at a time.
   mutable std::mutex mutex;
@@ -254,6 +256,14 @@ bool NotificationServer::Bind(std::string& error) {
   s.http.set_keep_alive_max_count(1000);
   // An idle kept-alive connection holds a worker until it times out, and Stop waits for the workers.
   s.http.set_keep_alive_timeout(1);
+  s.http.set_tcp_nodelay(true);
+  // The library listens with a backlog of 5: fifty devices connecting at once overflow it and lose
+  // requests. Keep the listening socket to widen the backlog once bound.
+  s.http.set_socket_options([&s](int sock) {
+    const int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    s.listenSocket = sock;
+  });
   s.Routes();
   const char* host = "127.0.0.1";
   if (s.options.port == 0) {
@@ -263,6 +273,10 @@ bool NotificationServer::Bind(std::string& error) {
   }
   if (s.port <= 0) {
     error = "cannot listen on " + std::string(host) + ":" + std::to_string(s.options.port) + " (in use?)";
+    return false;
+  }
+  if (s.listenSocket >= 0 && ::listen(s.listenSocket, SOMAXCONN) != 0) {
+    error = "cannot widen the listening queue";
     return false;
   }
   s.delivery = std::thread([&s] { s.DeliverLoop(); });

@@ -102,6 +102,8 @@ HttpConnection::HttpConnection(const std::string& server) : impl_(std::make_uniq
   impl_->client.set_connection_timeout(kConnectSeconds, 0);
   impl_->client.set_write_timeout(kWriteSeconds, 0);
   impl_->client.set_keep_alive(true);
+  // Small requests and answers: waiting to fill a packet costs a delayed acknowledgement each time.
+  impl_->client.set_tcp_nodelay(true);
 }
 
 HttpConnection::~HttpConnection() = default;
