@@ -77,6 +77,28 @@ TEST_F(InputTranslatorTest, ADragWhoseReleaseWasMissedEndsAtTheNextMotion) {
   EXPECT_EQ(FindTouch(0)->phase, TouchPhase::Ended);
 }
 
+// A captured pointer (first-person look) reports its motion in pixels, y up, summed over the frame, and
+// makes no touches; a press held when the capture began is let go at the next button event.
+TEST_F(InputTranslatorTest, ACapturedPointerOnlyReportsMotion) {
+  Send(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+  Frame();
+  input.SetPointerCapture(true);
+  SDL_Event move = MouseMotion(10, 10, SDL_BUTTON_LMASK);
+  move.motion.xrel = 3;
+  move.motion.yrel = -2;
+  Send(move);
+  Send(move);
+  Send(MouseButton(SDL_MOUSEBUTTONUP, 10, 10));
+  Frame();
+  EXPECT_EQ(input.mouseDelta(), Vector2(12, 8));
+  ASSERT_NE(FindTouch(0), nullptr);
+  EXPECT_EQ(FindTouch(0)->phase, TouchPhase::Ended);
+  Send(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+  Frame();
+  EXPECT_EQ(input.touchCount(), 0);
+  EXPECT_EQ(input.mouseDelta(), Vector2(0, 0));
+}
+
 TEST_F(InputTranslatorTest, FingersGetIdsFromOneInWindowPixels) {
   Send(Finger(SDL_FINGERDOWN, 900, 0.25f, 0.75f));
   Send(Finger(SDL_FINGERDOWN, 31, 1.0f, 0.0f));

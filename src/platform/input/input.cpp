@@ -44,6 +44,8 @@ void Input::QueueTouchUp(int id, Vector2 p) {
 }
 
 void Input::Sample() {
+  mouseDelta_ = mouseMotion_;
+  mouseMotion_ = {};
   downs_.clear();
   ups_.clear();
   for (const KeyEvent& e : keyQueue_) {

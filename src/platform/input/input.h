@@ -29,6 +29,8 @@ class Input {
   void QueueTouchUp(int fingerId, Vector2 position);
   void SetAcceleration(Vector3 a) { acceleration_ = a; }
   void SetMousePosition(Vector2 p) { mousePosition_ = p; }
+  // Mouse motion in pixels (x right, y up), summed until the next sample.
+  void QueueMouseMotion(Vector2 delta) { mouseMotion_ += delta; }
 
   // Applies queued events: this frame's key downs/ups, touch phases and deltas.
   void Sample();
@@ -46,6 +48,12 @@ class Input {
   const std::vector<Touch>& touches() const { return touches_; }
   Vector3 acceleration() const { return acceleration_; }
   Vector2 mousePosition() const { return mousePosition_; }
+  // This frame's mouse motion, pixels.
+  Vector2 mouseDelta() const { return mouseDelta_; }
+  // Asked for by a behaviour (a first-person look): the window hides the pointer, keeps it inside and
+  // reports only its motion; while captured the mouse makes no touches.
+  void SetPointerCapture(bool on) { pointerCapture_ = on; }
+  bool pointerCapture() const { return pointerCapture_; }
 
   // Case-insensitive key name as SDL would print it ("left ctrl" -> "Left Ctrl").
   static std::string CanonicalKey(std::string_view name);
@@ -69,6 +77,9 @@ class Input {
   std::vector<Touch> touches_;
   Vector3 acceleration_{0, 0, -1};
   Vector2 mousePosition_;
+  Vector2 mouseMotion_;
+  Vector2 mouseDelta_;
+  bool pointerCapture_ = false;
 };
 
 }  // namespace hh

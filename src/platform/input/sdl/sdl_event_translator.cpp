@@ -59,10 +59,14 @@ SdlEventTranslator::SdlEventTranslator() {
   heldKeys_.reserve(16);
 }
 
+Vector2 SdlEventTranslator::PixelsPerPoint() const {
+  return {view_.points.x > 0 ? view_.pixels.x / view_.points.x : 1.0f,
+          view_.points.y > 0 ? view_.pixels.y / view_.points.y : 1.0f};
+}
+
 Vector2 SdlEventTranslator::MousePixels(int x, int y) const {
-  const float sx = view_.points.x > 0 ? view_.pixels.x / view_.points.x : 1.0f;
-  const float sy = view_.points.y > 0 ? view_.pixels.y / view_.points.y : 1.0f;
-  return {float(x) * sx, view_.pixels.y - float(y) * sy};
+  const Vector2 s = PixelsPerPoint();
+  return {float(x) * s.x, view_.pixels.y - float(y) * s.y};
 }
 
 Vector2 SdlEventTranslator::FingerPixels(float x, float y) const {
@@ -115,6 +119,12 @@ void SdlEventTranslator::MouseButton(const SDL_MouseButtonEvent& e, Input& input
   const Vector2 p = MousePixels(e.x, e.y);
   input.SetMousePosition(p);
   if (e.button != SDL_BUTTON_LEFT) return;
+  if (input.pointerCapture()) {
+    // A captured pointer only looks round; a press held when the capture began is let go.
+    if (mouseDown_) input.QueueTouchUp(0, p);
+    mouseDown_ = false;
+    return;
+  }
   const bool down = e.type == SDL_MOUSEBUTTONDOWN;
   if (down == mouseDown_) return;
   mouseDown_ = down;
@@ -129,8 +139,10 @@ void SdlEventTranslator::MouseMotion(const SDL_MouseMotionEvent& e, Input& input
   if (e.which == SDL_TOUCH_MOUSEID) return;
   const Vector2 p = MousePixels(e.x, e.y);
   input.SetMousePosition(p);
+  const Vector2 scale = PixelsPerPoint();
+  input.QueueMouseMotion({float(e.xrel) * scale.x, -float(e.yrel) * scale.y});
   if (!mouseDown_) return;
-  if (e.state & SDL_BUTTON_LMASK) {
+  if (e.state & SDL_BUTTON_LMASK && !input.pointerCapture()) {
     input.QueueTouchMove(0, p);
   } else {
     // The release happened where we could not see it.

@@ -61,6 +61,7 @@ class SdlEventTranslator {
   void ReleasePad(Input& input, GamepadState& pad);
 
   Vector2 MousePixels(int x, int y) const;
+  Vector2 PixelsPerPoint() const;
   Vector2 FingerPixels(float x, float y) const;
 
  private:

@@ -124,6 +124,11 @@ bool SdlInput::Rumble(float low, float high, int milliseconds) {
 }
 
 void SdlInput::OnEndFrame(World& world) {
+  const bool capture = world.input.pointerCapture();
+  if (capture != captured_ && SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+    captured_ = capture;
+  }
   GamepadRumble& request = world.Statics<GamepadRumble>();
   if (!request.pending) return;
   request.pending = false;

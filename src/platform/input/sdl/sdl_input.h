@@ -65,6 +65,7 @@ class SdlInput : public WorldSystem {
   std::unique_ptr<SDL_GameController, ControllerCloser> controller_;
   std::unique_ptr<SDL_Sensor, SensorCloser> accelerometer_;
   bool viewKnown_ = false;
+  bool captured_ = false;  // relative mouse mode as last set
 };
 
 // Typed text and Backspace for the focused input field (SdlInput::Handle calls this).

@@ -1,0 +1,71 @@
+#pragma once
+// Hands the player between a vehicle and a walking character. Getting out (vehicle standing still)
+// parks the vehicle on its handbrake, hides the driving controls, sets the character down beside the
+// door facing out, and moves the view and the ears to the character's head; getting in (character within
+// reach of the door) hands all of it back. The changer answers the vehicle's input queries while it is
+// empty, so nothing else can drive it then.
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/vehicle/vehicle_input_provider.h"
+
+namespace hh {
+
+class VehicleController;
+
+class CharacterVehicleChanger : public Behaviour, public VehicleInputProvider {
+  HH_CLASS(CharacterVehicleChanger, Behaviour)
+
+ public:
+  Ref<VehicleController> vehicle;
+  Ref<GameObject> drivingInput;       // the vehicle's input source while driven
+  Ref<GameObject> character;          // the walker, inactive while driving
+  Ref<GameObject> characterControls;  // the walker's controls, shown while walking
+  Ref<GameObject> vehicleCamera;      // its Camera and AudioListener are the player's while driving
+  Ref<Transform> door;                // where the character steps out: on the ground, facing away
+  Ref<GameObject> getOutButton;       // shown while the vehicle stands still with the player inside
+  Ref<GameObject> getInButton;        // shown while the walker is within reach of the door
+  std::vector<Ref<GameObject>> vehicleControls;  // hidden while walking, as they were put back after
+  float standstillSpeed = 0.5f;                  // m/s below which the driver may get out
+  float reach = 3.5f;                            // metres from the door the walker may get in
+
+  bool inVehicle() const { return inVehicle_; }
+  bool canGetOut() const;
+  bool canGetIn() const;
+  void GetOut();
+  void GetIn();
+
+  void Start() override;
+  void Update() override;
+
+  // Parked while empty: the handbrake on, nothing else.
+  float Steering() override { return 0; }
+  float Throttle() override { return 0; }
+  float Brakes() override { return 0; }
+  float Handbrake() override { return 1; }
+  float Clutch() override { return 0; }
+  int ShiftInto() override { return kNoGearRequested; }
+  bool EngineStartStop() override { return false; }
+  bool ExtraLights() override { return false; }
+  bool HighBeamLights() override { return false; }
+  bool LowBeamLights() override { return false; }
+  bool HazardLights() override { return false; }
+  bool Horn() override { return false; }
+  bool LeftBlinker() override { return false; }
+  bool RightBlinker() override { return false; }
+  bool ShiftUp() override { return false; }
+  bool ShiftDown() override { return false; }
+  bool TrailerAttachDetach() override { return false; }
+  bool FlipOver() override { return false; }
+  bool Boost() override { return false; }
+  bool CruiseControl() override { return false; }
+
+ private:
+  void SetVehicleView(bool on);
+  void ShowButtons();
+
+  bool inVehicle_ = true;
+  std::vector<bool> shown_;  // which vehicle controls were shown when the player got out
+};
+
+}  // namespace hh
