@@ -38,6 +38,7 @@ const HudState kStates[] = {
      "Buttons",
      "click Canvas/ControlPanel/InfoPanel/CloseButton\ncall Canvas CanvasControl.ParkEtsinMi\nwait 1\n",
      {"Ads/Banner", "Canvas/ControlPanel/FuelButton"}},
+    {"on foot", "Str", "click Canvas/ControlPanel/GetOut\n", {"Ads/Banner"}},
     {"pause panel", "Str", "click Canvas/ControlPanel/PauseButton\n"},
     {"refuel panel", "Str", "call Canvas CanvasControl.FuelPanelAc\n"},
     {"results", "Str", "call Canvas CanvasControl.FillFinishValues\nwait 0.5\n"},

@@ -70,10 +70,10 @@ struct SticksScene {
     head.SetLocalPosition({0, 0.7f, 0.1f});
     head.SetLocalRotation(Quaternion::Euler(pitch, 0, 0));
 
-    ui::Canvas& canvas = ui::CreateCanvas(world, "Canvas");
-    ui::RectTransform& panel = ui::CreateUiObject(world, "OnFoot", &canvas.transform());
+    // The panel is a canvas of its own, its rectangle the screen's.
+    ui::Canvas& canvas = ui::CreateCanvas(world, "OnFoot");
+    ui::RectTransform& panel = *canvas.GetComponent<ui::RectTransform>();
     panel.gameObject().SetActive(false);
-    panel.SetSizeDelta({1920, 1080});
     panel.gameObject().AddComponent<ui::Image>().color = Color::clear();
     moveStick = &Background(panel, "AnalogLeft", moveKnob);
     ui::RectTransform* lookKnob = nullptr;

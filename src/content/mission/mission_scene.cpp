@@ -13,6 +13,7 @@
 #include "content/mission/mission_town.h"
 #include "content/mission/mission_traffic.h"
 #include "content/mission/mission_weather.h"
+#include "content/mission/on_foot_rig.h"
 #include "content/mission/player_rig.h"
 #include "content/world_kit.h"
 #include "driving/ambience.h"
@@ -58,7 +59,8 @@ void BuildMission(World& world) {
   PlaceStartLogs(world, palette);
   const DrivingHud hud = BuildDrivingHud(world);
   const MissionPanels panels = BuildMissionPanels(world, hud);
-  SpawnPlayerRig(world, palette, hud, {L::kStart, Quaternion::identity()});
+  const PlayerRig rig = SpawnPlayerRig(world, palette, hud, {L::kStart, Quaternion::identity()});
+  SpawnOnFoot(world, palette, hud, rig);
   WireMissionRun(world, hud, panels);
   BuildMissionResults(world, hud);
   BuildMissionServices(world, hud);

@@ -1,0 +1,171 @@
+#include "content/mission/on_foot_rig.h"
+
+#include "cameras/truck_cam.h"
+#include "content/art/driver_model.h"
+#include "content/menu/menu_widgets.h"
+#include "content/mission/driving_hud.h"
+#include "content/mission/player_rig.h"
+#include "content/world_kit.h"
+#include "driving/mobile_control2.h"
+#include "driving/on_foot_desk_input.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/core/world.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/primitive_colliders.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/key_bindings.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/vehicle/character_vehicle_changer.h"
+#include "platform/vehicle/mobile_input_button.h"
+#include "platform/vehicle/steering_wheel.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace hh::content {
+
+namespace {
+
+namespace M = menu;
+
+constexpr const char* kChangeKeys = "R|Pad RS";
+constexpr float kCapsuleRadius = 0.3f;
+constexpr float kStickSize = 300;  // canvas units; the knob travels a third of it
+constexpr float kKnobSize = 120;
+// The driver's door: this far out from the cab's side, level with the seat.
+constexpr float kDoorClearance = 1.0f;
+
+void DressDriver(MaterialPalette& palette) {
+  palette.Set("driverShirt", MakeColourMaterial("driverShirt", Color{1.0f, 0.48f, 0.08f, 1}, 0.25f));
+  palette.Set("driverTrousers", MakeColourMaterial("driverTrousers", Color{0.12f, 0.16f, 0.28f, 1}));
+  palette.Set("driverSkin", MakeColourMaterial("driverSkin", Color{0.86f, 0.66f, 0.52f, 1}));
+  palette.Set("driverBoots", MakeColourMaterial("driverBoots", Color{0.22f, 0.15f, 0.1f, 1}));
+}
+
+// The walker's origin is the middle of its capsule; the figure stands on the capsule's foot.
+GameObject& SpawnWalker(World& world, MaterialPalette& palette) {
+  GameObject& walker = world.CreateObject("Walker");
+  walker.SetActive(false);  // in the cab until the player gets out: nothing to hit, nothing drawn
+  CharacterController& cc = walker.AddComponent<CharacterController>();
+  cc.height = art::kDriverHeight;
+  cc.radius = kCapsuleRadius;
+  cc.stepOffset = 0.4f;  // a kerb or a low step; not the truck's frame
+  cc.slopeLimit = 45;
+  DressDriver(palette);
+  SpawnModel(world, art::BuildDriver(), palette, "Driver", {{0, -art::kDriverHeight / 2, 0}},
+             &walker.transform());
+  GameObject& head = world.CreateObject("Camera", &walker.transform());
+  // Just in front of the face and under the cap's peak, so neither shows.
+  head.transform().SetLocalPosition({0, art::kDriverEyeHeight - art::kDriverHeight / 2, 0.17f});
+  head.SetTag("MainCamera");
+  Camera& camera = head.AddComponent<Camera>();
+  camera.fieldOfView = 60;
+  camera.nearClipPlane = 0.05f;
+  camera.farClipPlane = 900;
+  head.AddComponent<AudioListener>();
+  return walker;
+}
+
+ui::RectTransform& Stick(World& world, Transform& panel, const char* name, Vector2 anchor, Vector2 at,
+                         const char* keys) {
+  ui::RectTransform& r = ui::CreateUiObject(world, name, &panel);
+  r.SetAnchors(anchor, anchor);
+  r.SetAnchoredPosition(at);
+  r.SetSizeDelta({kStickSize, kStickSize});
+  ui::Image& ring = r.gameObject().AddComponent<ui::Image>();
+  ring.sprite = "Circle";
+  ring.color = Color{1, 1, 1, 0.16f};
+  ring.raycastTarget = false;
+  ui::RectTransform& knob = ui::CreateUiObject(world, "Knob", &r.transform());
+  knob.SetSizeDelta({kKnobSize, kKnobSize});
+  ui::Image& dot = knob.gameObject().AddComponent<ui::Image>();
+  dot.sprite = "Circle";
+  dot.color = Color{1, 1, 1, 0.45f};
+  dot.raycastTarget = false;
+  KeyCap(world, r.transform(), keys, {0.5f, 1}, {0, 30});
+  return r;
+}
+
+// The panel is the canvas itself: its rectangle spans the screen with the canvas scale as its own, so a
+// touch's panel point times that scale is its screen pixel.
+GameObject& BuildPanel(World& world, GameObject& walker, MobileControl2*& control) {
+  ui::Canvas& canvas = ui::CreateCanvas(world, "OnFoot", -1);
+  canvas.screenMatchMode = ui::ScreenMatchMode::Expand;
+  GameObject& panel = canvas.gameObject();
+  panel.SetActive(false);  // wakes when the player first gets out, with the walker set down
+  panel.AddComponent<ui::Image>().color = Color::clear();
+  Stick(world, panel.transform(), "AnalogLeft", {0, 0}, {330, 300}, "W A S D");
+  Stick(world, panel.transform(), "LookDirection", {1, 0}, {-330, 300}, "MOUSE");
+  control = &panel.AddComponent<MobileControl2>();
+  control->player = Ref<GameObject>(&walker);
+  panel.AddComponent<OnFootDeskInput>().control = Ref<MobileControl2>(control);
+  return panel;
+}
+
+GameObject& ChangeButton(World& world, const DrivingHud& hud, const char* name, const char* label) {
+  ui::Button& button =
+      M::MakeButton(world, hud.controlPanel->transform(), name, label, {{-330, -200}, {200, 110}});
+  ui::RectTransform& r = *button.GetComponent<ui::RectTransform>();
+  r.SetAnchors({1, 1}, {1, 1});
+  KeyCap(world, r.transform(), "R", {1, 0}, {-25, 25});
+  button.gameObject().AddComponent<ui::KeyButton>().keys = kChangeKeys;
+  button.gameObject().SetActive(false);
+  return button.gameObject();
+}
+
+// Level with the driver's seat, clear of the cab's left side, facing the way the truck faces.
+Transform& DriverDoor(World& world, const PlayerRig& rig) {
+  GameObject& door = world.CreateObject("DriverDoor", &rig.truck->transform());
+  const BoxCollider* chassis = rig.truck->GetComponent<BoxCollider>();
+  const float side = chassis ? chassis->center.x - chassis->size.x / 2 : -1.3f;
+  const float seatZ = rig.cockpit ? rig.cockpit->transform().localPosition().z : 2;
+  // The truck's origin is 1 m above the ground; the walker's is half its height above its feet.
+  door.transform().SetLocalPosition({side - kDoorClearance, -1.0f + art::kDriverHeight / 2 + 0.1f, seatZ});
+  return door.transform();
+}
+
+void AddVehicleControls(World& world, const DrivingHud& hud, CharacterVehicleChanger& changer) {
+  GameObject* controls[] = {hud.wheelGroup,
+                            hud.buttonGroup,
+                            &hud.pedal->gameObject(),
+                            &hud.handbrake->gameObject(),
+                            &hud.horn->gameObject(),
+                            &hud.gearLever->gameObject(),
+                            &hud.ignitionButton->gameObject(),
+                            &hud.cameraButton->gameObject(),
+                            world.FindByPath("Canvas/ControlPanel/DragArea"),
+                            world.FindByPath("Canvas/ControlPanel/DumpPanel")};
+  for (GameObject* o : controls)
+    if (o) changer.vehicleControls.push_back(Ref<GameObject>(o));
+}
+
+}  // namespace
+
+OnFootRig SpawnOnFoot(World& world, MaterialPalette& palette, const DrivingHud& hud, const PlayerRig& rig) {
+  OnFootRig out;
+  out.walker = &SpawnWalker(world, palette);
+  out.panel = &BuildPanel(world, *out.walker, out.control);
+  out.getOut = &ChangeButton(world, hud, "GetOut", "GET OUT");
+  out.getIn = &ChangeButton(world, hud, "GetIn", "GET IN");
+  GameObject& o = world.CreateObject("VehicleChanger");
+  CharacterVehicleChanger& changer = o.AddComponent<CharacterVehicleChanger>();
+  changer.vehicle = Ref<VehicleController>(rig.controller);
+  changer.drivingInput = Ref<GameObject>(rig.drivingInput);
+  changer.character = Ref<GameObject>(out.walker);
+  changer.characterControls = Ref<GameObject>(out.panel);
+  changer.vehicleCamera =
+      rig.camera ? Ref<GameObject>(rig.camera->thisCam ? &rig.camera->thisCam->gameObject() : nullptr)
+                 : Ref<GameObject>();
+  changer.door = Ref<Transform>(&DriverDoor(world, rig));
+  changer.getOutButton = Ref<GameObject>(out.getOut);
+  changer.getInButton = Ref<GameObject>(out.getIn);
+  AddVehicleControls(world, hud, changer);
+  out.getOut->GetComponent<ui::Button>()->onClick.AddPersistent(changer, "GetOut");
+  out.getIn->GetComponent<ui::Button>()->onClick.AddPersistent(changer, "GetIn");
+  out.changer = &changer;
+  return out;
+}
+
+}  // namespace hh::content

@@ -1,0 +1,38 @@
+#pragma once
+// Keys, the mouse and the gamepad on foot: they write the same stick vectors the touch sticks write, so
+// walking and looking behave the same whichever hand drives them. A finger on a stick wins over them.
+// The mouse looks round while the pointer is captured (walking and not paused).
+#include <string>
+
+#include "platform/core/behaviour.h"
+
+namespace hh {
+
+class MobileControl2;
+
+class OnFootDeskInput : public Behaviour {
+  HH_CLASS(OnFootDeskInput, Behaviour)
+
+ public:
+  Ref<MobileControl2> control;
+  std::string forwardKeys = "W|Up";
+  std::string backKeys = "S|Down";
+  std::string leftKeys = "A";
+  std::string rightKeys = "D";
+  std::string turnLeftKeys = "Left";
+  std::string turnRightKeys = "Right";
+  float mouseDegreesPerPixel = 0.15f;
+  float padDegreesPerSecond = 160;  // right stick fully over
+  float keyDegreesPerSecond = 120;
+  float maxPitch = 80;  // the head looks no further up or down than this
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void Walk(MobileControl2& c);
+  void Look(MobileControl2& c);
+  bool captured_ = false;
+};
+
+}  // namespace hh
