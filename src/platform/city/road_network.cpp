@@ -25,16 +25,31 @@ float Along(Vector3 a, Vector3 b, Vector3 p) {
 
 }  // namespace
 
-RoadNetwork::RoadNetwork(const std::vector<RoadSegment*>& segments) {
-  std::vector<int> ends;
+namespace {
+
+std::vector<RoadNetwork::Line> LinesOf(const std::vector<RoadSegment*>& segments) {
+  std::vector<RoadNetwork::Line> lines;
   for (const RoadSegment* segment : segments) {
     if (!segment) continue;
+    RoadNetwork::Line& line = lines.emplace_back();
+    line.oneway = segment->oneway;
+    for (const Transform* node : segment->transform().children()) line.points.push_back(node->position());
+  }
+  return lines;
+}
+
+}  // namespace
+
+RoadNetwork::RoadNetwork(const std::vector<RoadSegment*>& segments) : RoadNetwork(LinesOf(segments)) {}
+
+RoadNetwork::RoadNetwork(const std::vector<Line>& lines) {
+  std::vector<int> ends;
+  for (const Line& line : lines) {
     int previous = -1;
-    const std::vector<Transform*>& children = segment->transform().children();
-    for (size_t i = 0; i < children.size(); ++i) {
-      const int node = NodeAt(children[i]->position());
-      if (previous >= 0 && previous != node) edges_.push_back({previous, node, segment->oneway});
-      if (i == 0 || i + 1 == children.size()) ends.push_back(node);
+    for (size_t i = 0; i < line.points.size(); ++i) {
+      const int node = NodeAt(line.points[i]);
+      if (previous >= 0 && previous != node) edges_.push_back({previous, node, line.oneway});
+      if (i == 0 || i + 1 == line.points.size()) ends.push_back(node);
       previous = node;
     }
   }
@@ -85,6 +100,10 @@ RoadNetwork::Spot RoadNetwork::Nearest(Vector3 p) const {
 }
 
 RoadNetwork::Way RoadNetwork::Shortest(Vector3 from, Vector3 to) const {
+  return Shortest(from, to, Vector3::zero());
+}
+
+RoadNetwork::Way RoadNetwork::Shortest(Vector3 from, Vector3 to, Vector3 heading) const {
   Way straight{Flat(from, to), {from, to}};
   if (edges_.empty()) return straight;
   const Spot start = Nearest(from), goal = Nearest(to);
@@ -92,11 +111,16 @@ RoadNetwork::Way RoadNetwork::Shortest(Vector3 from, Vector3 to) const {
   const Edge& ge = edges_[size_t(goal.edge)];
   const float seLength = Flat(nodes_[size_t(se.a)], nodes_[size_t(se.b)]);
   const float geLength = Flat(nodes_[size_t(ge.a)], nodes_[size_t(ge.b)]);
+  // Which way along the start edge the heading points: +1 towards b, -1 towards a, 0 either.
+  const Vector3 ab = nodes_[size_t(se.b)] - nodes_[size_t(se.a)];
+  const float facing = heading.x * ab.x + heading.z * ab.z;
+  const int along = heading == Vector3::zero() ? 0 : (facing >= 0 ? 1 : -1);
 
   // Both on one edge, the goal ahead (or either way on a two-way road): along it.
   Way best;
   best.length = std::numeric_limits<float>::max();
-  if (start.edge == goal.edge && (!se.oneway || goal.t >= start.t)) {
+  const bool ahead = goal.t >= start.t;
+  if (start.edge == goal.edge && (se.oneway ? ahead : along == 0 || ahead == (along > 0))) {
     best.length = start.offRoad + Flat(start.at, goal.at) + goal.offRoad;
     best.points = {from, start.at, goal.at, to};
   }
@@ -113,13 +137,18 @@ RoadNetwork::Way RoadNetwork::Shortest(Vector3 from, Vector3 to) const {
       open.push({c, node});
     }
   };
-  seed(se.b, start.offRoad + (1 - start.t) * seLength);
-  if (!se.oneway) seed(se.a, start.offRoad + start.t * seLength);
+  // Setting off one way, the start edge is not driven back along.
+  auto turnsBack = [&](int node, int next) {
+    return (along > 0 && node == se.b && next == se.a) || (along < 0 && node == se.a && next == se.b);
+  };
+  if (along >= 0 || se.oneway) seed(se.b, start.offRoad + (1 - start.t) * seLength);
+  if (!se.oneway && along <= 0) seed(se.a, start.offRoad + start.t * seLength);
   while (!open.empty()) {
     const auto [c, node] = open.top();
     open.pop();
     if (c > cost[size_t(node)]) continue;
     for (const auto& [to2, length] : next_[size_t(node)]) {
+      if (turnsBack(node, to2)) continue;
       if (c + length < cost[size_t(to2)]) {
         cost[size_t(to2)] = c + length;
         previous[size_t(to2)] = node;
@@ -135,8 +164,10 @@ RoadNetwork::Way RoadNetwork::Shortest(Vector3 from, Vector3 to) const {
       last = node;
     }
   };
-  arrive(ge.a, goal.t * geLength);
-  if (!ge.oneway) arrive(ge.b, (1 - goal.t) * geLength);
+  // A goal behind on the start edge is not reached from the node ahead: that would be turning round.
+  const bool behind = start.edge == goal.edge && along != 0 && ahead != (along > 0);
+  if (!(behind && along < 0)) arrive(ge.a, goal.t * geLength);
+  if (!ge.oneway && !(behind && along > 0)) arrive(ge.b, (1 - goal.t) * geLength);
   if (last < 0) return best.points.empty() ? straight : best;
 
   Way way;

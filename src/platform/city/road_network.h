@@ -17,8 +17,15 @@ class RoadNetwork {
   // Ends and nodes closer than this are one junction.
   static constexpr float kJoinDistance = 2.0f;
 
+  // A road's centre line in driving order.
+  struct Line {
+    std::vector<Vector3> points;
+    bool oneway = false;  // drivable from the first point to the last only
+  };
+
   RoadNetwork() = default;
   explicit RoadNetwork(const std::vector<RoadSegment*>& segments);
+  explicit RoadNetwork(const std::vector<Line>& lines);
 
   struct Way {
     float length = 0;
@@ -26,6 +33,9 @@ class RoadNetwork {
   };
   // Straight from `from` to `to` when there are no roads.
   Way Shortest(Vector3 from, Vector3 to) const;
+  // The same for a driver facing `heading` (on the ground) who cannot turn round on the road: the
+  // way sets off along the nearest road in the direction nearer that heading.
+  Way Shortest(Vector3 from, Vector3 to, Vector3 heading) const;
 
   int nodeCount() const { return int(nodes_.size()); }
   bool empty() const { return edges_.empty(); }
