@@ -66,6 +66,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args, std::string d
       p.help = true;
     } else if (a == "--headless") {
       p.options.headless = true;
+    } else if (a == "--autopilot") {
+      p.options.autopilot = true;
     } else if (TakesValue(a)) {
       if (i + 1 >= args.size()) {
         p.error = std::string(a) + " needs a value";
@@ -78,20 +80,27 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args, std::string d
       return p;
     }
   }
-  if (p.options.headless && p.options.script.empty() && !p.help) p.error = "--headless needs --run SCRIPT";
+  if (p.options.autopilot && !p.options.script.empty()) {
+    p.error = "--autopilot plays on its own; leave out --run";
+  } else if (p.options.headless && p.options.script.empty() && !p.options.autopilot && !p.help) {
+    p.error = "--headless needs --run SCRIPT or --autopilot";
+  }
   return p;
 }
 
 std::string_view Usage() {
   static const std::string text =
-      "usage: heavyhaul [--headless] [--prefs PATH] [--seed N] [--scene N] [--dt SECONDS] [--run SCRIPT]\n"
-      "                 [--ads-region eea|other] [--push-server URL]\n"
-      "  --headless      play SCRIPT without a window and exit (0: done, 2: a command failed)\n"
+      "usage: heavyhaul [--headless] [--prefs PATH] [--seed N] [--scene N] [--dt SECONDS]\n"
+      "                 [--run SCRIPT | --autopilot] [--ads-region eea|other] [--push-server URL]\n"
+      "  --headless      play SCRIPT (or the autopilot) without a window and exit (0: done, 2: a command\n"
+      "                  failed)\n"
       "  --prefs PATH    saved-state file (default: $XDG_DATA_HOME/heavyhaul/prefs.sqlite3)\n"
       "  --seed N        random seed\n"
       "  --scene N       build index to start in (default 0)\n"
       "  --dt SECONDS    headless frame time (default 1/60)\n"
       "  --run SCRIPT    scenario script to play\n"
+      "  --autopilot     the autopilot plays the selected mission from the menu through the result\n"
+      "                  screen back to the menu (exit 0: finished, 1: not finished)\n"
       "  --ads-region R  where the ad stand-in puts this device for consent: eea or other (default "
       "other)\n"
       "  --push-server URL  the notification server (default " +

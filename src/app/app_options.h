@@ -1,6 +1,6 @@
 #pragma once
 // The command line: heavyhaul [--headless] [--prefs PATH] [--seed N] [--scene N] [--dt SECONDS]
-// [--run SCRIPT] [--ads-region eea|other] [--push-server URL].
+// [--run SCRIPT | --autopilot] [--ads-region eea|other] [--push-server URL].
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,6 +19,7 @@ struct AppOptions {
   std::string script;                     // scenario to play; empty: none
   std::optional<bool> adsInEea;           // where the ad stand-in puts this device; unset: its own default
   std::optional<std::string> pushServer;  // the notification server; unset: the build's; empty: none
+  bool autopilot = false;                 // the autopilot plays the selected mission from the menu and back
 };
 
 struct ParsedOptions {

@@ -20,7 +20,7 @@ bool HeadlessHost::Advance() {
 
 int RunHeadless(const AppOptions& options, std::ostream& out) {
   QuitSignals signals;
-  Script script = LoadScript(options.script);
+  Script script = options.autopilot ? AutopilotScript() : LoadScript(options.script);
   if (script.error) {
     out << ErrorLine(script.error->line, script.error->what) << '\n' << std::flush;
     return ScenarioPlayer::kFailed;
@@ -40,7 +40,7 @@ int RunHeadless(const AppOptions& options, std::ostream& out) {
 
   HeadlessHost host(world, signals, options.dt);
   ScenarioPlayer player(world, host, out);
-  int status = player.Run(script);
+  const int status = ExitStatus(player, options, player.Run(script));
   world.Shutdown();
   out << std::flush;
   return status;

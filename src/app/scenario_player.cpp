@@ -60,6 +60,8 @@ ScenarioPlayer::Outcome ScenarioPlayer::Execute(const ScriptCommand& c) {
       return Screenshot(c);
     case CommandKind::PrintFps:
       return PrintFps(c);
+    case CommandKind::Autopilot:
+      return PlayAutopilot(c);
     case CommandKind::PrintText:
     case CommandKind::PrintActive:
     case CommandKind::PrintTransform:

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app_options.h"
 #include "app/frame_host.h"
 #include "app/script.h"
 #include "platform/core/math.h"
@@ -24,6 +25,7 @@ class ScenarioPlayer {
  public:
   static constexpr int kCompleted = 0;
   static constexpr int kFailed = 2;
+  static constexpr int kUnfinished = 1;  // --autopilot: the mission was not finished
 
   ScenarioPlayer(World& world, FrameHost& host, std::ostream& out);
 
@@ -33,6 +35,10 @@ class ScenarioPlayer {
 
   // Frames a drag spreads its movement over.
   static constexpr int kDragSteps = 5;
+
+  // How many `autopilot` commands ran, and how many of them finished their mission.
+  int autopilotRuns() const { return autopilotRuns_; }
+  int autopilotFinished() const { return autopilotFinished_; }
 
  private:
   enum class Outcome { Next, Stop, Fail };
@@ -73,6 +79,8 @@ class ScenarioPlayer {
   Outcome Screenshot(const ScriptCommand& c);
   // player_fps.cpp
   Outcome PrintFps(const ScriptCommand& c);
+  // player_autopilot.cpp
+  Outcome PlayAutopilot(const ScriptCommand& c);
   void PrintTree(const GameObject& object);
   void PrintTexts(const GameObject& object);
 
@@ -80,7 +88,14 @@ class ScenarioPlayer {
   FrameHost& host_;
   std::ostream& out_;
   std::vector<Finger> fingers_;  // held down by press, lifted by release
+  int autopilotRuns_ = 0;
+  int autopilotFinished_ = 0;
 };
+
+// What --autopilot plays: the autopilot from the menu through the result screen back to the menu.
+Script AutopilotScript();
+// The exit status of a run: the player's, or 1 when an --autopilot run did not finish its mission.
+int ExitStatus(const ScenarioPlayer& player, const AppOptions& options, int status);
 
 // "fps F frame T ms median M ms busy B ms (BF fps) over N frames", the line print-fps writes.
 std::string FpsLine(const FrameReport& r);

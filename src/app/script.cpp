@@ -91,6 +91,19 @@ std::optional<std::string> Wait(const Line& l, ScriptCommand& c) {
   return std::nullopt;
 }
 
+// The autopilot plays for at most this long when the script does not say.
+constexpr double kAutopilotSeconds = 900;
+
+std::optional<std::string> Autopilot(const Line& l, ScriptCommand& c) {
+  c.seconds = kAutopilotSeconds;
+  if (l.argc() == 0) return std::nullopt;
+  float s = 0;
+  if (auto e = Number(l.arg(0), "seconds", s)) return e;
+  if (s <= 0) return "seconds must be > 0, got " + Quote(l.arg(0));
+  c.seconds = s;
+  return std::nullopt;
+}
+
 std::optional<std::string> Drag(const Line& l, ScriptCommand& c) {
   if (auto e = Path(l, c)) return e;
   if (auto e = Number(l.arg(1), "DX", c.numbers.x)) return e;
@@ -207,6 +220,7 @@ const Spec* FindSpec(std::string_view name) {
       {"scenes", CommandKind::Scenes, "scenes", 0, 0, false, NoArgs},
       {"screenshot", CommandKind::Screenshot, "screenshot FILE", 1, 1, false, File},
       {"print-fps", CommandKind::PrintFps, "print-fps N", 1, 1, false, FrameSpan},
+      {"autopilot", CommandKind::Autopilot, "autopilot [SECONDS]", 0, 1, false, Autopilot},
   };
   for (const Spec& s : kSpecs)
     if (s.name == name) return &s;

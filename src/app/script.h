@@ -40,6 +40,7 @@ enum class CommandKind {
   Scenes,
   Screenshot,
   PrintFps,
+  Autopilot,
 };
 
 struct ScriptCommand {
@@ -52,7 +53,7 @@ struct ScriptCommand {
   bool hasText = false;   // call: an argument was given
   bool on = false;        // toggle on, key down
   int count = 0;          // frames; print-fps frames
-  double seconds = 0;     // wait
+  double seconds = 0;     // wait; autopilot (the most it plays)
   Vector3 numbers;        // drag DX DY, slider V (x), tilt X Y Z
   PrefsStore::Type prefType = PrefsStore::Type::Int;
 };

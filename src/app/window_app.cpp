@@ -31,7 +31,7 @@ bool HasDisplay() {
 int PlayHeadlessInstead(const AppOptions& options, const char* why) {
   AppOptions headless = options;
   headless.headless = true;
-  if (headless.script.empty()) headless.script = DemoScriptPath();
+  if (headless.script.empty() && !headless.autopilot) headless.script = DemoScriptPath();
   std::printf("heavyhaul: %s; playing %s headless\n", why, headless.script.c_str());
   std::fflush(stdout);
   return RunHeadless(headless, std::cout);
@@ -57,7 +57,9 @@ class WindowHost : public FrameHost {
 int RunWindow(const AppOptions& options) {
   if (!HasDisplay()) return PlayHeadlessInstead(options, "no display found");
   Script script;
-  if (!options.script.empty()) {
+  if (options.autopilot) {
+    script = AutopilotScript();
+  } else if (!options.script.empty()) {
     script = LoadScript(options.script);
     if (script.error) {
       std::cout << ErrorLine(script.error->line, script.error->what) << '\n' << std::flush;
@@ -84,10 +86,10 @@ int RunWindow(const AppOptions& options) {
   world.LoadSceneNow(options.scene);
 
   int status = 0;
-  if (!options.script.empty()) {
+  if (!script.commands.empty()) {
     WindowHost host(loop);
     ScenarioPlayer player(world, host, std::cout);
-    status = player.Run(script);
+    status = ExitStatus(player, options, player.Run(script));
   } else {
     while (loop.Step()) {
     }

@@ -32,6 +32,9 @@ TEST(AppOptions, DefaultsAndEveryOption) {
   EXPECT_EQ(p.options.scene, 1);
   EXPECT_NEAR(p.options.dt, 0.02, 1e-7);
   EXPECT_EQ(p.options.script, "demo.hhs");
+  EXPECT_FALSE(p.options.autopilot);
+  EXPECT_TRUE(Parse({"--headless", "--autopilot"}).options.autopilot);
+  EXPECT_EQ(Parse({"--headless", "--autopilot"}).error, "");
   EXPECT_TRUE(Parse({"--help"}).help);
   EXPECT_EQ(Parse({"--ads-region", "eea"}).options.adsInEea, true);
   EXPECT_EQ(Parse({"--ads-region", "other"}).options.adsInEea, false);
@@ -57,7 +60,8 @@ TEST(AppOptions, BadLinesAreRefusedWithTheReason) {
       {{"--dt", "0"}, "--dt needs seconds in (0, 1], got '0'"},
       {{"--dt", "inf"}, "--dt needs seconds in (0, 1], got 'inf'"},
       {{"--prefs", ""}, "--prefs needs a file"},
-      {{"--headless"}, "--headless needs --run SCRIPT"},
+      {{"--headless"}, "--headless needs --run SCRIPT or --autopilot"},
+      {{"--autopilot", "--run", "a.hhs"}, "--autopilot plays on its own; leave out --run"},
       {{"--ads-region", "EU"}, "--ads-region needs eea or other, got 'EU'"},
       {{"--ads-region"}, "--ads-region needs a value"},
   };

@@ -53,6 +53,11 @@ TEST(ScriptParse, EveryCommandReadsItsArguments) {
   EXPECT_EQ(c.kind, CommandKind::Wait);
   EXPECT_DOUBLE_EQ(c.seconds, 1.5);
 
+  c = ParseOne("autopilot");
+  EXPECT_EQ(c.kind, CommandKind::Autopilot);
+  EXPECT_DOUBLE_EQ(c.seconds, 900) << "a quarter of an hour when the script does not say";
+  EXPECT_DOUBLE_EQ(ParseOne("autopilot 240").seconds, 240);
+
   c = ParseOne("drag Canvas/Wheel -40 12.5");
   EXPECT_EQ(c.kind, CommandKind::Drag);
   EXPECT_EQ(c.path, "Canvas/Wheel");
@@ -177,6 +182,9 @@ TEST(ScriptParse, BadArgumentsNameTheProblem) {
       {"dump-prefs all", "usage: dump-prefs"},
       {"tree now", "usage: tree"},
       {"screenshot", "usage: screenshot FILE"},
+      {"autopilot 0", "seconds must be > 0, got '0'"},
+      {"autopilot soon", "seconds must be a number, got 'soon'"},
+      {"autopilot 60 90", "usage: autopilot [SECONDS]"},
   };
   for (const BadCase& b : cases) {
     Script s = ParseScript(std::string("scene\n") + b.line + "\nscene\n");

@@ -1,0 +1,310 @@
+#include "app/autopilot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/autopilot_route.h"
+#include "driving/traffic_system.h"
+#include "platform/core/world.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/steering_wheel.h"
+#include "platform/vehicle/vehicle_controller.h"
+#include "shell/finish_canvas.h"
+#include "shell/pref_keys.h"
+#include "shell/route_guidance.h"
+
+namespace hh::app {
+
+namespace {
+
+constexpr float kMenuSettle = 3;  // seconds: the menu's entry panel is gone by then
+constexpr float kMissionSettle = 1.5f;
+constexpr int kGearEvery = 3;      // frames between two moves of the gear lever
+constexpr float kStopped = 0.3f;   // m/s
+constexpr float kReplanMoved = 3;  // metres the target may move before the way is planned again
+constexpr const char* kPlayButton = "Canvas/Panels/MainMenu/Column/Play";
+constexpr const char* kParkButton = "Canvas/ParkButton";
+constexpr const char* kFinishPanel = "Canvas/FinishPanel";
+constexpr const char* kGameOverPanel = "Canvas/GameOverPanel";
+constexpr const char* kContinueButton = "Canvas/FinishPanel/Card/Continue";
+
+std::string CardPlayButton(int mission) {
+  return "Canvas/Panels/SelectLevelsnow/Cards/Card" + std::to_string(mission + 1) + "/Play";
+}
+
+const char* PhaseName(int phase) {
+  static const char* kNames[] = {"in the menu",
+                                 "starting",
+                                 "driving to the loading place",
+                                 "loading the trailer",
+                                 "driving to the delivery place",
+                                 "parking",
+                                 "finished",
+                                 "back in the menu",
+                                 "stopped"};
+  return kNames[phase];
+}
+
+}  // namespace
+
+Autopilot::Autopilot(World& world)
+    : world_(world), hands_(world), crane_(world, hands_), phaseStart_(world.time.unscaledTime) {
+  mission_ = prefkeys::Read(world_.prefs(), prefkeys::kSelectedMission);
+  trace_ = std::getenv("HH_AUTOPILOT_TRACE") != nullptr;
+}
+
+Autopilot::~Autopilot() = default;
+
+float Autopilot::Seconds() const {
+  return float(world_.time.unscaledTime - phaseStart_);
+}
+
+bool Autopilot::Shown(const char* path) const {
+  const GameObject* o = world_.FindByPath(path);
+  return o && o->activeInHierarchy();
+}
+
+int Autopilot::Stage() const {
+  const GameObject* o = world_.FindByPath("Guidance");
+  const RouteGuidance* g = o ? o->GetComponent<RouteGuidance>() : nullptr;
+  return g ? int(g->stage) : 0;
+}
+
+Vector3 Autopilot::Target() const {
+  const GameObject* o = world_.FindByPath("Guidance");
+  const RouteGuidance* g = o ? o->GetComponent<RouteGuidance>() : nullptr;
+  return g ? g->target : Vector3{};
+}
+
+void Autopilot::Note(const std::string& line) {
+  world_.log.Info("autopilot: " + line);
+}
+
+void Autopilot::ToPhase(Phase p, std::string why) {
+  phase_ = p;
+  phaseStart_ = world_.time.unscaledTime;
+  doing_ = std::move(why);
+  Note(std::string(PhaseName(int(p))) + (doing_.empty() ? "" : ": " + doing_));
+}
+
+void Autopilot::BeforeFrame() {
+  if (gearWait_ > 0) --gearWait_;
+  switch (phase_) {
+    case Phase::Menu:
+      return Menu();
+    case Phase::Starting:
+      return Starting();
+    case Phase::ToLoading:
+      return Drive(Target(), Phase::Loading);
+    case Phase::Loading:
+      return Loading();
+    case Phase::ToDelivery:
+      return Drive(Target(), Phase::Parking);
+    case Phase::Parking:
+      return Parking();
+    case Phase::Finished:
+      return Leaving();
+    case Phase::Home:
+    case Phase::Failed:
+      return;
+  }
+}
+
+void Autopilot::AfterFrame() {
+  hands_.EndFrame();
+}
+
+void Autopilot::LetGo() {
+  hands_.ReleaseAll();
+}
+
+// From the menu: PLAY, then the selected mission's card; the mission scene follows behind the fade.
+void Autopilot::Menu() {
+  if (rig_.Find(world_)) return ToPhase(Phase::Starting);
+  if (Seconds() < kMenuSettle || doing_ == "mission chosen") return;
+  const std::string card = CardPlayButton(mission_);
+  for (const std::string& path : {card, std::string(kPlayButton)}) {
+    const GameObject* button = world_.FindByPath(path);
+    if (!button || !button->activeInHierarchy() || !ui::IsReachable(world_, *button)) continue;
+    hands_.Click(*button);
+    if (path == card) {
+      doing_ = "mission chosen";
+      Note("mission " + std::to_string(mission_) + " chosen from its card");
+    }
+    phaseStart_ = world_.time.unscaledTime - kMenuSettle + 0.5;  // half a second before the next tap
+    return;
+  }
+}
+
+void Autopilot::Starting() {
+  if (!rig_.Find(world_)) return;
+  if (Seconds() < kMissionSettle) return;
+  if (!rig_.vehicle().engineRunning()) {
+    if (Seconds() > kMissionSettle + 4) return ToPhase(Phase::Failed, "the engine does not start");
+    if (gearWait_ == 0) hands_.Tap("Z");
+    gearWait_ = 60;
+    return;
+  }
+  mission_ = prefkeys::Read(world_.prefs(), prefkeys::kSelectedMission);
+  moneyAtStart_ = prefkeys::Read(world_.prefs(), prefkeys::kGameScore);
+  if (!rig_.trailer()) return ToPhase(Phase::Failed, "a machine job, which it does not work yet");
+  planner_ = std::make_unique<RoutePlanner>(world_);
+  const int stage = Stage();
+  if (stage == int(GuidanceStage::LoadingPlace)) return ToPhase(Phase::ToLoading);
+  if (stage == int(GuidanceStage::DeliveryPlace)) return ToPhase(Phase::ToDelivery);
+  return ToPhase(Phase::Failed, "no guidance to follow");
+}
+
+void Autopilot::Drive(Vector3 target, Phase next) {
+  if (Shown(kGameOverPanel)) return ToPhase(Phase::Failed, "out of fuel");
+  if (ThereYet(next)) {
+    Controls hold;
+    hold.brake = true;
+    Apply(hold);
+    if (std::fabs(rig_.forwardSpeed()) < kStopped) {
+      driver_.Stop();
+      ToPhase(next);
+    }
+    return;
+  }
+  const bool moved = driver_.following() && Vector3::Distance(target, lastTarget_) > kReplanMoved;
+  if (!driver_.following() || moved || (driver_.backOffs() != plannedBackOffs_ && !driver_.backingOff())) {
+    driver_.Follow(planner_->Plan(rig_, target));
+    lastTarget_ = target;
+    plannedBackOffs_ = driver_.backOffs();
+    Note("way planned: " + planner_->note());
+  }
+  const DrivePath& path = driver_.path();
+  const float noseAlong = path.Project(rig_.Nose(), driver_.along(), 30);
+  const Caution caution = traffic_.Ahead(world_, path, noseAlong, rig_.Nose(), rig_.forwardSpeed());
+  const Controls c = driver_.Step(rig_, caution.speed, world_.time.deltaTime);
+  Apply(c);
+  char what[96];
+  std::snprintf(what, sizeof what, "%.0f m to go%s%s", driver_.remaining(),
+                *caution.why ? ", held up by " : "", caution.why);
+  doing_ = what;
+  Trace(c);
+}
+
+// The stop is where the way ends; at the delivery place as soon as the trailer stands in the finish
+// zone (the PARK button is up), wherever the way would have ended.
+bool Autopilot::ThereYet(Phase next) const {
+  if (next == Phase::Parking && Stage() == int(GuidanceStage::FinishZone)) return true;
+  return driver_.following() && driver_.arrived();
+}
+
+void Autopilot::Trace(const Controls& c) {
+  if (!trace_ || (++traceFrames_ % 30) != 0) return;
+  const Vector3 p = rig_.RearAxle();
+  int hits = 0;
+  if (const TrafficSystem* traffic = world_.FindObjectOfType<TrafficSystem>()) hits = traffic->playerHits;
+  char t[240];
+  std::snprintf(
+      t, sizeof t,
+      "trace t=%.1f rear (%.1f, %.1f) v %.1f steer %.2f pedal %d brake %d gear %d along %.1f/%.1f hitch "
+      "%.0f bumps %d %s",
+      world_.time.unscaledTime, p.x, p.z, rig_.forwardSpeed(), c.steer, c.pedal, c.brake, c.gear,
+      driver_.along(), driver_.path().length(), rig_.HitchAngle(), hits, doing_.c_str());
+  Note(t);
+}
+
+// At the crane's lever panel until four logs lie in the trailer, the handbrake on.
+void Autopilot::Loading() {
+  Controls hold;
+  hold.brake = true;
+  Apply(hold);
+  if (Stage() == int(GuidanceStage::DeliveryPlace)) {
+    hands_.LetGoOfLevers();
+    return ToPhase(Phase::ToDelivery);
+  }
+  if (!crane_.Find(rig_)) {
+    if (Seconds() > 2) ToPhase(Phase::Failed, "no crane's lever panel shows at the loading place");
+    return;
+  }
+  crane_.Step(rig_);
+  doing_ = crane_.doing() + " (" + std::to_string(crane_.loaded()) + " loaded)";
+  if (trace_ && (++traceFrames_ % 30) == 0)
+    Note("trace t=" + std::to_string(world_.time.unscaledTime) + " " + doing_);
+  if (crane_.failed()) ToPhase(Phase::Failed, doing_);
+}
+
+void Autopilot::Parking() {
+  Controls hold;
+  hold.brake = true;
+  Apply(hold);
+  if (Shown(kFinishPanel)) {
+    hands_.ReleaseAll();
+    ToPhase(Phase::Finished);
+    result_ = Outcome();
+    return;
+  }
+  const GameObject* park = world_.FindByPath(kParkButton);
+  if (park && park->activeInHierarchy()) {
+    if (Seconds() > 0.5f && gearWait_ == 0) {
+      hands_.Click(*park);
+      gearWait_ = 30;
+    }
+    return;
+  }
+  if (Seconds() > 3) ToPhase(Phase::Failed, "stopped at the delivery place but the PARK button is not shown");
+}
+
+// CONTINUE on the result screen, then the menu's first seconds.
+void Autopilot::Leaving() {
+  if (!backToMenu_) return;
+  if (world_.activeScene().buildIndex() == 0) {
+    if (Seconds() > kMenuSettle) ToPhase(Phase::Home);
+    return;
+  }
+  phaseStart_ = world_.time.unscaledTime;
+  const GameObject* next = world_.FindByPath(kContinueButton);
+  if (next && next->activeInHierarchy() && gearWait_ == 0) {
+    hands_.Click(*next);
+    gearWait_ = 60;
+  }
+}
+
+void Autopilot::Apply(const Controls& c) {
+  int lever = c.gear;
+  if (const ui::Slider* gear = rig_.gearLever()) lever = int(std::lround(gear->value()));
+  if (lever != c.gear && gearWait_ == 0) {
+    hands_.Tap(c.gear > lever ? "E" : "Q");
+    gearWait_ = kGearEvery;
+  }
+  hands_.Hold("W", c.pedal && lever == c.gear);
+  hands_.Hold("Space", c.brake);
+  SteeringWheel* wheel = rig_.wheel();
+  if (wheel && wheel->isActiveAndEnabled()) {
+    hands_.Steer(*wheel, c.steer * wheel->maximumSteeringAngle);
+  } else {
+    // The steer buttons: held while the wheels should turn further that way.
+    hands_.Hold("A", c.steer < -0.15f);
+    hands_.Hold("D", c.steer > 0.15f);
+  }
+}
+
+std::string Autopilot::Outcome() const {
+  if (!result_.empty()) return result_;
+  int hits = 0;
+  if (const TrafficSystem* t = world_.FindObjectOfType<TrafficSystem>()) hits = t->playerHits;
+  char line[256];
+  if (phase_ == Phase::Finished) {
+    const FınıshCanvas* results = world_.FindObjectOfType<FınıshCanvas>(true);
+    const std::string time = results && results->secondTimeText ? results->secondTimeText->text : "?";
+    const std::string fuel = results && results->fuelText ? results->fuelText->text : "?";
+    const int pay = prefkeys::Read(world_.prefs(), prefkeys::kGameScore) - moneyAtStart_;
+    std::snprintf(line, sizeof line,
+                  "autopilot: mission %d finished in %s, fuel used %s, pay %d, traffic hits %d", mission_,
+                  time.c_str(), fuel.c_str(), pay, hits);
+    return line;
+  }
+  const std::string doing = doing_.empty() ? "" : " (" + doing_ + ")";
+  std::snprintf(line, sizeof line, "autopilot: mission %d not finished: %s%s, traffic hits %d", mission_,
+                PhaseName(int(phase_)), doing.c_str(), hits);
+  return line;
+}
+
+}  // namespace hh::app

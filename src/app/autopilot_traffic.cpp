@@ -1,0 +1,141 @@
+#include "app/autopilot_traffic.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/autopilot_path.h"
+#include "platform/city/road_segment.h"
+#include "platform/city/traffic_car.h"
+#include "platform/city/traffic_light.h"
+#include "platform/core/world.h"
+
+namespace hh::app {
+
+namespace {
+
+constexpr float kLookAhead = 60;    // metres of path watched
+constexpr float kSeeing = 80;       // cars farther from the nose are not looked at
+constexpr float kCorridor = 2.9f;   // a car this near the path's line is in the way
+constexpr float kCarHalf = 2.4f;    // from a car's middle to its ends
+constexpr float kKeep = 6;          // metres kept free in front of the nose
+constexpr float kBrake = 2.0f;      // m/s² planned for a stop
+constexpr float kLightHard = 3.0f;  // m/s² beyond which an amber light is passed rather than stopped at
+constexpr float kLightKeep = 2.5f;
+const float kForesight[] = {1.5f, 3.0f};  // seconds: where crossing cars will be
+constexpr float kJoinWatch = 30;          // metres of path ahead looked at for a lane it enters
+constexpr float kJoinGap = 4.5f;          // seconds a car must still be away when the nose enters its lane
+constexpr float kJoinSeen = 70;           // metres up the lane a car counts
+constexpr float kJoinKeep = 3.0f;         // metres short of the lane the nose waits
+constexpr float kJoinCorridor = 3.6f;     // the lane's edge and a corner of a cab that comes in aslant
+constexpr int kLookEvery = 15;            // frames
+
+float StopSpeed(float gap) {
+  return std::sqrt(2 * kBrake * std::max(0.0f, gap));
+}
+
+}  // namespace
+
+Caution TrafficWatch::Ahead(World& world, const DrivePath& path, float noseAlong, Vector3 nose, float speed) {
+  if (path.empty()) return {};
+  Look(world);
+  Caution cars = Cars(path, noseAlong, nose);
+  const Caution joining = Joining(path, noseAlong, speed);
+  if (joining.speed < cars.speed) cars = joining;
+  const Caution lights = Lights(path, noseAlong, nose, speed);
+  return cars.speed <= lights.speed ? cars : lights;
+}
+
+void TrafficWatch::Look(World& world) {
+  if (++sinceLook_ < kLookEvery) return;
+  sinceLook_ = 0;
+  foundCars_.clear();
+  foundLights_.clear();
+  world.FindObjectsOfType(foundCars_);
+  world.FindObjectsOfType(foundLights_);
+  cars_.assign(foundCars_.begin(), foundCars_.end());
+  lights_.assign(foundLights_.begin(), foundLights_.end());
+}
+
+Caution TrafficWatch::Cars(const DrivePath& path, float noseAlong, Vector3 nose) const {
+  Caution c;
+  for (const Ref<TrafficCar>& ref : cars_) {
+    const TrafficCar* car = ref.get();
+    if (!car || !car->isActiveAndEnabled()) continue;
+    const Vector3 at = car->transform().position();
+    if (Vector3::Distance(at, nose) > kSeeing) continue;
+    const Vector3 dir = Ground(car->transform().forward());
+    const float carSpeed = car->crashed() ? 0 : car->speed();
+    // Where it is now, and for a car that crosses the path, where it will soon be.
+    for (int k = -1; k < int(std::size(kForesight)); ++k) {
+      const float t = k < 0 ? 0 : kForesight[size_t(k)];
+      const Vector3 q = at + dir * (carSpeed * t);
+      const float along = path.Project(q, noseAlong - 1, kLookAhead);
+      if (along < noseAlong - 0.5f || path.Offset(q, along) > kCorridor) continue;
+      const Vector3 way = path.DirectionAt(along);
+      const float with = Vector3::Dot(dir, way);
+      if (t > 0 && std::fabs(with) > 0.7f) continue;  // foresight is for crossing traffic only
+      // A car going our way may be followed at its own speed.
+      const float follow = t == 0 ? std::max(0.0f, carSpeed * with) : 0;
+      const float limit = StopSpeed(along - noseAlong - kCarHalf - kKeep) + follow;
+      if (limit < c.speed) c = {limit, t == 0 ? "car ahead" : "car crossing"};
+    }
+  }
+  return c;
+}
+
+Caution TrafficWatch::Joining(const DrivePath& path, float noseAlong, float speed) const {
+  Caution c;
+  for (const Ref<TrafficCar>& ref : cars_) {
+    const TrafficCar* car = ref.get();
+    if (!car || !car->isActiveAndEnabled() || car->crashed() || car->speed() < 1) continue;
+    const Vector3 at = car->transform().position();
+    const Vector3 dir = Ground(car->transform().forward());
+    // A car in the lane the truck is already in is one to follow, not one to give way to.
+    const Vector3 fromCar = path.PointAt(noseAlong) - at;
+    if (std::fabs(fromCar.x * dir.z - fromCar.z * dir.x) < kCorridor &&
+        Vector3::Dot(path.DirectionAt(noseAlong), dir) > 0.7f)
+      continue;
+    // The first point of the path ahead that lies in the car's lane in front of it.
+    float entry = -1, upLane = 0;
+    for (float s = noseAlong; s < std::min(noseAlong + kJoinWatch, path.length()); s += 1) {
+      const Vector3 rel = path.PointAt(s) - at;
+      const float ahead = rel.x * dir.x + rel.z * dir.z;
+      const float side = std::fabs(rel.x * dir.z - rel.z * dir.x);
+      if (ahead > 0 && ahead < kJoinSeen && side < kJoinCorridor) {
+        entry = s, upLane = ahead;
+        break;
+      }
+    }
+    // Already in the lane (or all but): the truck goes on, the car behind sees it.
+    if (entry < noseAlong + 0.5f) continue;
+    const float carTime = upLane / car->speed();
+    const float truckTime = (entry - noseAlong) / std::max(speed, 2.0f);
+    if (carTime - truckTime > kJoinGap) continue;
+    const float limit = StopSpeed(entry - noseAlong - kJoinKeep);
+    if (limit < c.speed) c = {limit, "car in the lane it joins"};
+  }
+  return c;
+}
+
+Caution TrafficWatch::Lights(const DrivePath& path, float noseAlong, Vector3 nose, float speed) const {
+  Caution c;
+  for (const Ref<TrafficLight>& ref : lights_) {
+    const TrafficLight* light = ref.get();
+    if (!light || light->green() || !light->road) continue;
+    const RoadSegment& road = *light->road;
+    const Vector3 stop = road.NodePosition(light->side, light->node);
+    if (Vector3::Distance(stop, nose) > kLookAhead) continue;
+    const float along = path.Project(stop, noseAlong - 1, kLookAhead);
+    if (along < noseAlong || path.Offset(stop, along) > 3.5f) continue;
+    const Vector3 lane = Ground(road.HeadingAt(light->side, light->node) * Vector3::forward());
+    if (Vector3::Dot(lane, path.DirectionAt(along)) < 0.5f) continue;  // another lane's light
+    const float gap = along - noseAlong - kLightKeep;
+    // An amber light too near to stop for comfortably is driven through.
+    if (light->phase() == LightPhase::Amber && speed * speed > 2 * kLightHard * std::max(0.1f, gap)) continue;
+    const float limit = StopSpeed(gap);
+    if (limit < c.speed) c = {limit, "red light"};
+  }
+  return c;
+}
+
+}  // namespace hh::app

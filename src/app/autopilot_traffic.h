@@ -1,0 +1,43 @@
+#pragma once
+// What the road ahead allows: a driver looks down the way they will go for cars in it (or about to
+// cross it) and for lights that are not green, and slows so as to stop short of them.
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace hh {
+class TrafficCar;
+class TrafficLight;
+class World;
+}  // namespace hh
+
+namespace hh::app {
+
+class DrivePath;
+
+struct Caution {
+  float speed = 1e9f;    // m/s the rig may go at most
+  const char* why = "";  // "car ahead", "car crossing", "red light"; empty when nothing holds it back
+};
+
+class TrafficWatch {
+ public:
+  // `noseAlong`: metres along the path of the truck's nose; `speed` its speed now.
+  Caution Ahead(World& world, const DrivePath& path, float noseAlong, Vector3 nose, float speed);
+
+ private:
+  void Look(World& world);
+  Caution Cars(const DrivePath& path, float noseAlong, Vector3 nose) const;
+  // Cars coming along a lane the path is about to enter: wait before it for a gap.
+  Caution Joining(const DrivePath& path, float noseAlong, float speed) const;
+  Caution Lights(const DrivePath& path, float noseAlong, Vector3 nose, float speed) const;
+  // The scene's cars and lights, looked for again every few frames (cars come and go).
+  std::vector<Ref<TrafficCar>> cars_;
+  std::vector<Ref<TrafficLight>> lights_;
+  std::vector<TrafficCar*> foundCars_;  // kept between looks so a look allocates nothing
+  std::vector<TrafficLight*> foundLights_;
+  int sinceLook_ = 1 << 20;
+};
+
+}  // namespace hh::app
