@@ -84,6 +84,9 @@ const std::vector<SlotLook>& SlotLooks() {
       {"verge", shaders::kStandard, {0.75f, 0.7f, 0.6f}, 0.1f, 0.0f, Color::black(), SlotTexture::Dirt},
       {"grass", shaders::kStandard, Color::white(), 0.1f, 0.0f, Color::black(), SlotTexture::Grass},
       {"dirt", shaders::kStandard, Color::white(), 0.1f, 0.0f, Color::black(), SlotTexture::Dirt},
+      {"concrete", shaders::kStandard, {0.62f, 0.61f, 0.58f}, 0.2f, 0.0f, Color::black(), SlotTexture::Dirt},
+      // Where roads meet: the asphalt's tone without its lane lines.
+      {"junction", shaders::kStandard, {0.24f, 0.24f, 0.25f}, 0.25f, 0.0f, Color::black(), SlotTexture::None},
       {"wall", shaders::kStandard, {0.93f, 0.9f, 0.84f}, 0.2f, 0.0f, Color::black(), SlotTexture::None},
       {"roof", shaders::kStandard, {0.48f, 0.2f, 0.15f}, 0.3f, 0.1f, Color::black(), SlotTexture::None},
       {"door", shaders::kStandard, {0.38f, 0.25f, 0.16f}, 0.2f, 0.0f, Color::black(), SlotTexture::None},

@@ -15,6 +15,7 @@ namespace hh::test {
 
 namespace {
 
+// Above the ground the crane stands on:
 constexpr float kTravelHeight = 5.4f;  // the grab's centre while swinging: a log clears stakes and cab
 constexpr float kDropHeight = 2.5f;    // between the stakes, a little over the bunks
 constexpr float kCloseEnough = 0.02f;  // degrees
@@ -49,6 +50,10 @@ CraneOperator::CraneOperator(World& world, Play play, std::string cranePath)
   GameObject* grab = world_.FindByPath(path_ + "/turret/boom/jib/link/rotator/GrabZone");
   crane_ = crane ? crane->GetComponent<CraneControl>() : nullptr;
   grab_ = grab ? grab->GetComponent<GrabHold>() : nullptr;
+}
+
+float CraneOperator::ground() const {
+  return crane_->transform().position().y;
 }
 
 Transform& CraneOperator::grabPoint() const {
@@ -169,24 +174,24 @@ bool CraneOperator::ShutJaws() {
 bool CraneOperator::PickUp(const GameObject& log) {
   const Vector3 at = log.transform().position();
   const float along = YawOf(log.transform().forward());
-  if (!MoveGrabTo({at.x, kTravelHeight, at.z}, along) || !OpenJaws()) return false;
+  const float travel = ground() + kTravelHeight;
+  if (!MoveGrabTo({at.x, travel, at.z}, along) || !OpenJaws()) return false;
   if (!MoveGrabTo(at + Vector3{0, 0.05f, 0}, along) || !ShutJaws()) return false;
   for (int f = 0; f < 30 && !grab_->holding(); ++f) Frame();
-  return grab_->holding() && MoveGrabTo({at.x, kTravelHeight, at.z}, along);
+  return grab_->holding() && MoveGrabTo({at.x, travel, at.z}, along);
 }
 
 // The load zone's middle line, from its centre outwards, at the first point the crane reaches.
 bool CraneOperator::PutDown(const Transform& loadZone) {
   const Vector3 centre = loadZone.position(), along = Flat(loadZone.forward()).normalized();
   const float yaw = YawOf(along);
+  const float travel = ground() + kTravelHeight, drop = ground() + kDropHeight;
   for (float s : {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1.5f, -1.5f, 2.0f, -2.0f, 2.5f, -2.5f}) {
     const Vector3 over = centre + along * s;
     Joints j{};
-    if (!Solve({over.x, kTravelHeight, over.z}, yaw, j) || !Solve({over.x, kDropHeight, over.z}, yaw, j))
-      continue;
-    return MoveGrabTo({over.x, kTravelHeight, over.z}, yaw) &&
-           MoveGrabTo({over.x, kDropHeight, over.z}, yaw) && OpenJaws() &&
-           MoveGrabTo({over.x, kTravelHeight, over.z}, yaw);
+    if (!Solve({over.x, travel, over.z}, yaw, j) || !Solve({over.x, drop, over.z}, yaw, j)) continue;
+    return MoveGrabTo({over.x, travel, over.z}, yaw) && MoveGrabTo({over.x, drop, over.z}, yaw) &&
+           OpenJaws() && MoveGrabTo({over.x, travel, over.z}, yaw);
   }
   return false;
 }

@@ -43,6 +43,7 @@ class CraneOperator {
 
   CraneControl& crane() const { return *crane_; }
   GrabHold& grab() const { return *grab_; }
+  float ground() const;  // height of the ground the crane stands on
   Transform& grabPoint() const;
   int frames() const { return frames_; }           // frames played so far
   const std::string& log() const { return log_; }  // what each move aimed at and reached

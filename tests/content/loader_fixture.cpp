@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "app/script.h"
+#include "content/mission/mission_machines.h"
+#include "content/mission/mission_terrain.h"
 #include "content/scenes.h"
 #include "driving/crane_control.h"
 #include "shell/log_attechment_next_mis_info.h"
@@ -11,21 +13,34 @@
 
 namespace hh::test {
 
-std::string ParkRig(float x, float z, float yaw) {
-  const float s = std::sin(yaw * math::kDeg2Rad), c = std::cos(yaw * math::kDeg2Rad);
+namespace {
+constexpr Vector2 kPlaceMiddle{86, 10};  // where the tests' coordinates put the place's middle
+}
+
+std::string MissionLoader::ParkRig(float x, float z, float yaw) {
+  const art::Pose site = content::CraneSitePoseOf(world, 0);
+  const float heading = site.rotation.eulerAngles().y + yaw;
+  const Vector3 along = Quaternion::Euler(0, heading, 0) * Vector3::forward();
+  const content::GroundGrid& ground = content::GroundGrid::Of(world);
+  auto at = [&](Vector3 p) {
+    p.y = ground.HeightAt(p.x, p.z) + 1;
+    return p;
+  };
+  const Vector3 trailer = at(site.Apply({x - kPlaceMiddle.x, 0, z - kPlaceMiddle.y}));
+  const Vector3 truck = at(trailer + along * 8);
   char script[512];
   std::snprintf(script, sizeof script,
                 "set Truck Transform.eulerAngles \"(0, %g, 0)\"\n"
-                "set Truck Transform.position \"(%g, 1, %g)\"\n"
+                "set Truck Transform.position \"(%g, %g, %g)\"\n"
                 "set Trailer Transform.eulerAngles \"(0, %g, 0)\"\n"
-                "set Trailer Transform.position \"(%g, 1, %g)\"\n"
+                "set Trailer Transform.position \"(%g, %g, %g)\"\n"
                 "frames 30\n",
-                yaw, x + 8 * s, z + 8 * c, yaw, x, z);
+                heading, truck.x, truck.y, truck.z, heading, trailer.x, trailer.y, trailer.z);
   return script;
 }
 
-std::string ParkAtTheLoader() {
-  return ParkRig(86, 10, 90);
+std::string MissionLoader::ParkAtTheLoader() {
+  return ParkRig(kPlaceMiddle.x, kPlaceMiddle.y, 90);
 }
 
 MissionLoader::MissionLoader()

@@ -1,5 +1,5 @@
 #pragma once
-// The first mission's scene with the truck and trailer set down at the sawmill yard's log crane, for
+// The first mission's scene with the truck and trailer set down at its camp's log crane, for
 // tests that work the crane through the scenario player as a player would.
 #include <gtest/gtest.h>
 
@@ -22,15 +22,15 @@ namespace hh::test {
 inline constexpr std::string_view kCrane = "Machines/LogCrane";
 inline constexpr std::string_view kPanel = "Canvas/ControlPanel/MachinePanel";
 
-// Truck and trailer coupled in a straight line, the trailer's middle at (x, z), heading yaw degrees,
-// then a moment to settle.
-std::string ParkRig(float x, float z, float yaw);
-// The trailer on the sawmill yard's loading place, square to the crane.
-std::string ParkAtTheLoader();
-
 class MissionLoader : public ::testing::Test {
  protected:
   MissionLoader();
+  // Truck and trailer coupled in a straight line, the trailer's middle at (x, z), heading yaw degrees,
+  // then a moment to settle. The place is the crane site's: its middle at (86, 10), the crane to its
+  // south, so yaw 90 lies square to the crane.
+  std::string ParkRig(float x, float z, float yaw);
+  // The trailer on the first mission's loading place, square to the crane.
+  std::string ParkAtTheLoader();
   int Play(std::string_view script);
   // Holds keys (space apart) for some frames and lets them go.
   int Hold(std::string_view keys, int frames);

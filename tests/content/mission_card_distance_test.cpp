@@ -1,19 +1,17 @@
 // The mission cards' distances against the routes: every card's distance is the length of its route
-// in the built mission world, as the card shows it. When the world or a route changes, this names the
-// numbers to write into assets/data/missions.json.
+// along the mission world's roads (across the pad within one site), as the card shows it. When the world or a
+// route changes, this names the numbers to write into assets/data/missions.json.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "content/mission/mission_route_length.h"
-#include "content/scenes.h"
+#include "content/mission/mission_route.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "shell/distance_text.h"
 #include "shell/mission_data.h"
-#include "shell/pref_keys.h"
 #include "shell/set_mission.h"
 
 namespace hh::test {
@@ -32,10 +30,7 @@ class CardDistance : public ::testing::TestWithParam<int> {};
 TEST_P(CardDistance, IsTheLengthOfTheRoute) {
   const int mission = GetParam();
   World world(WorldOptions{.prefsPath = "", .seed = 5, .echoLog = false, .captureLog = true});
-  world.SetBuildList(GameScenes());
-  prefkeys::Write(world.prefs(), prefkeys::kSelectedMission, mission);
-  world.LoadSceneNow(1);
-  const float metres = content::MissionRouteLength(world, mission);
+  const float metres = content::RouteLengthOf(world, mission);
   ASSERT_GT(metres, 0) << "mission " << mission << " has no route in the mission world";
   const float authored = Missions().info.kmNumber[size_t(mission)] * 1000;
   char km[32];

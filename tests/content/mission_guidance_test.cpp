@@ -130,17 +130,23 @@ TEST_P(MissionGuidance, TheArrowLeadsToTheLoadingPlaceThenTheDeliveryPlaceThenTh
 
 TEST_P(MissionGuidance, TheMinimapDrawsTheMissionsOwnPlacesInTheirColours) {
   ASSERT_NE(map, nullptr);
+  // The zoom takes in a place as far as its widest view allows; one farther off is pinned to the edge.
+  const Vector3 truck = world.FindWithTag("Vehicle")->transform().position();
+  auto beyondTheMap = [&](Vector3 place) {
+    return Ground(truck, place) * map->fitMargin > map->maxZoom * 1.05f;
+  };
   ExpectMapShows(Zone("LoadingZone"), content::kMinimapLoading);
-  EXPECT_FALSE(map->IconPinned(0)) << "the zoom fits the way to the loading place";
+  EXPECT_EQ(map->IconPinned(0), beyondTheMap(Zone("LoadingZone")))
+      << "the zoom fits the way to the loading place";
   LoadFourLogs();
   // Redrawn by the fourth log itself, before the next frame.
   ExpectMapShows(Zone("FinishZone"), content::kMinimapDelivery);
   Run(2);
   ExpectMapShows(Zone("FinishZone"), content::kMinimapDelivery);
-  EXPECT_FALSE(map->IconPinned(0));
+  EXPECT_EQ(map->IconPinned(0), beyondTheMap(Zone("FinishZone")));
 }
 
-// Mission 0 loads at the sawmill and delivers to the warehouse; mission 1 runs the other way.
+// Mission 0 loads at the forest yard near its depot; mission 1 at the river clearing across town.
 INSTANTIATE_TEST_SUITE_P(TwoMissions, MissionGuidance, ::testing::Values(0, 1));
 
 // The map is drawn where its frame lies on the HUD, a square under the fuel gauge, at every screen shape.

@@ -103,7 +103,7 @@ TEST_F(MissionLoader, TheGrabLiftsALogOffThePileAndItsButtonShowsTheHold) {
   EXPECT_EQ(lamp.state, GrabLamp::State::Holding);
   EXPECT_EQ(word.text, "HOLDING");
   EXPECT_EQ(face.color, lamp.holdingColour);
-  EXPECT_GT(log.transform().position().y, 4.0f) << "it came up with the grab";
+  EXPECT_GT(log.transform().position().y - op.ground(), 4.0f) << "it came up with the grab";
   EXPECT_EQ(log.transform().parent(), &op.grabPoint());
 
   ASSERT_TRUE(op.OpenJaws());
@@ -111,7 +111,7 @@ TEST_F(MissionLoader, TheGrabLiftsALogOffThePileAndItsButtonShowsTheHold) {
   EXPECT_FALSE(op.grab().holding());
   EXPECT_EQ(word.text, "OPEN");
   EXPECT_EQ(face.color, lamp.openColour);
-  EXPECT_LT(log.transform().position().y, 1.0f) << "let go, it fell back";
+  EXPECT_LT(log.transform().position().y - op.ground(), 1.0f) << "let go, it fell back";
 }
 
 // Where a driven truck stops in the loading place: along it either way, off its middle towards and

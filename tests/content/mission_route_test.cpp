@@ -3,13 +3,19 @@
 // end to end from the park button to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "app/scenario_player.h"
 #include "app/script.h"
+#include "content/mission/mission_layout.h"
 #include "content/mission/mission_route.h"
+#include "content/mission/mission_terrain.h"
+#include "content/mission/road_network.h"
 #include "content/scenes.h"
 #include "content/testdrive_fixture.h"
 #include "platform/core/world.h"
@@ -43,11 +49,12 @@ class MissionRouteScene : public ::testing::Test {
     ui::Text* t = o ? o->GetComponent<ui::Text>() : nullptr;
     return t ? t->text : "<none>";
   }
-  // Moves the truck and its trailer together so the trailer's middle stands at `at`.
+  // Moves the truck and its trailer together so the trailer's middle stands on the ground at `at`.
   std::string ParkTrailerAt(Vector3 at) {
     const Vector3 truck = world.FindByPath("Truck")->transform().position();
     const Vector3 trailer = world.FindByPath("Trailer")->transform().position();
-    const Vector3 shift{at.x - trailer.x, 0, at.z - trailer.z};
+    const float ground = content::GroundGrid::Of(world).HeightAt(at.x, at.z);
+    const Vector3 shift{at.x - trailer.x, ground + 1.05f - trailer.y, at.z - trailer.z};
     auto v = [](Vector3 p) {
       return "\"(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) + ")\"";
     };
@@ -67,8 +74,9 @@ TEST_F(MissionRouteScene, TheChosenMissionIsOnAndItsLoadingMarkerShows) {
   for (int i = 0; i < content::kMissionCount; ++i)
     EXPECT_EQ(Shown("Missions/Mission" + std::to_string(i)), i == 1) << i;
   EXPECT_TRUE(Shown("Trailer"));
-  EXPECT_TRUE(Shown("Markers/DeliveryPlace")) << "mission 1 loads at the warehouse";
-  EXPECT_FALSE(Shown("Markers/LoadingPlace")) << "and delivers to the sawmill";
+  EXPECT_TRUE(Shown("Markers/RiverClearing")) << "mission 1 loads at the river clearing";
+  EXPECT_FALSE(Shown("Markers/BuildersYard")) << "and delivers to the builders' yard";
+  EXPECT_FALSE(Shown("Markers/ForestYard")) << "mission 0's camp is not lit";
   EXPECT_NE(TextOf("Canvas/ControlPanel/InfoPanel/InfoImage/Text"), "");
   EXPECT_TRUE(Shown("Canvas/ControlPanel/InfoPanel/InfoImage"));
   ASSERT_EQ(Play("click Canvas/ControlPanel/InfoPanel/CloseButton\nframes 1\n"), 0) << out.str();
@@ -76,12 +84,54 @@ TEST_F(MissionRouteScene, TheChosenMissionIsOnAndItsLoadingMarkerShows) {
   EXPECT_TRUE(Shown("Canvas/ControlPanel/InfoPanel/OpenButton"));
 }
 
-TEST_F(MissionRouteScene, TheFirstMissionsRunBetweenDifferentPlaces) {
-  for (int a = 0; a < 4; ++a)
-    for (int b = a + 1; b < 4; ++b) {
-      const content::MissionRoute ra = content::RouteOf(a), rb = content::RouteOf(b);
-      EXPECT_FALSE(ra.loading == rb.loading && ra.finish == rb.finish) << a << " and " << b;
+// Thirteen missions, thirteen places to load at (or work) and to finish at; every transport route runs
+// on the roads from its depot through its camp's gate to its delivery, and the long ones pass a pump.
+TEST_F(MissionRouteScene, EveryMissionHasItsOwnPlacesAndARouteOnTheRoads) {
+  std::set<std::string> loading, finish;
+  for (int i = 0; i < content::kMissionCount; ++i) {
+    SCOPED_TRACE(i);
+    const content::MissionPlan plan = content::PlanOf(i);
+    ASSERT_NE(content::mission_layout::FindPlace(plan.start), nullptr);
+    ASSERT_NE(content::mission_layout::FindPlace(plan.loading), nullptr);
+    ASSERT_NE(content::mission_layout::FindPlace(plan.finish), nullptr);
+    EXPECT_TRUE(loading.insert(plan.loading).second) << plan.loading << " is another mission's";
+    if (content::IsMachineJob(i)) continue;
+    EXPECT_TRUE(finish.insert(plan.finish).second) << plan.finish << " is another mission's";
+    const std::vector<Vector3> path = content::RoutePathOf(world, i);
+    ASSERT_GT(path.size(), 10u) << "the places are joined by roads";
+    const float metres = content::RouteLengthOf(world, i);
+    EXPECT_GT(metres, 700.0f);
+    auto passes = [&](Vector3 at, float within) {
+      for (const Vector3& p : path)
+        if (Vector2::Distance({p.x, p.z}, {at.x, at.z}) < within) return true;
+      return false;
+    };
+    EXPECT_TRUE(passes(content::LoadingSpotOf(world, i), 30)) << "through the camp";
+    EXPECT_TRUE(passes(content::FinishSpotOf(world, i), 30)) << "to the delivery";
+    if (metres > 2600) {
+      bool pump = false;
+      for (const content::mission_layout::PlaceDef& place : content::mission_layout::Places())
+        pump |= place.kind == content::mission_layout::PlaceKind::FuelStation &&
+                passes({place.mouth.x, 0, place.mouth.y}, 40);
+      EXPECT_TRUE(pump) << "a " << metres << " m haul passes a fuel station";
     }
+  }
+}
+
+// Where a run begins the truck and its trailer stand on a pad, off the lanes the traffic drives.
+TEST_F(MissionRouteScene, EveryMissionStartsClearOfTheTrafficLanes) {
+  const content::RoadNetwork& network = content::RoadNetwork::Of(world);
+  for (int i = 0; i < content::kMissionCount; ++i) {
+    const art::Pose start = content::StartPoseOf(world, i);
+    for (float back : {0.0f, 8.0f, 16.0f}) {
+      const Vector3 p = start.Apply({0, 0, -back});
+      int road = -1;
+      const float d = network.DistanceToRoad({p.x, p.z}, &road);
+      if (network.roads()[size_t(road)].carriesTraffic) {
+        EXPECT_GT(d, 12.0f) << "mission " << i << ", " << back << " m back";
+      }
+    }
+  }
 }
 
 TEST_F(MissionRouteScene, TrailerlessMissionsStartWithoutTheTrailer) {
@@ -106,17 +156,17 @@ TEST_F(MissionRouteScene, FourLogsLaidInTheTrailerMoveTheMarkersToTheDeliveryPla
   auto* counter = world.FindByPath("Trailer/LoadZone")->GetComponent<LogAttechmentNextMisInfo>();
   EXPECT_EQ(counter->count, 4);
   EXPECT_TRUE(counter->isDOne);
-  EXPECT_FALSE(Shown("Markers/LoadingPlace"));
-  EXPECT_TRUE(Shown("Markers/DeliveryPlace"));
+  EXPECT_FALSE(Shown("Markers/ForestYard"));
+  EXPECT_TRUE(Shown("Markers/Sawmill"));
 }
 
 TEST_F(MissionRouteScene, DrivingTruckAndTrailerIntoTheGateZoneSwingsTheGateHalfRound) {
   Start(0);
   ASSERT_EQ(Play("frames 30\n"), 0) << out.str();
-  const Quaternion closed = world.FindByPath("Gate/Hinge")->transform().localRotation();
-  const Vector3 zone = world.FindByPath("Gate/GateZone")->transform().position();
-  ASSERT_EQ(Play(ParkTrailerAt({zone.x, 0, zone.z - 2}) + "frames 10\n"), 0) << out.str();
-  const Quaternion now = world.FindByPath("Gate/Hinge")->transform().localRotation();
+  const Quaternion closed = world.FindByPath("Missions/Mission0/Gate/Hinge")->transform().localRotation();
+  const Vector3 zone = world.FindByPath("Missions/Mission0/Gate/GateZone")->transform().position();
+  ASSERT_EQ(Play(ParkTrailerAt(zone) + "frames 10\n"), 0) << out.str();
+  const Quaternion now = world.FindByPath("Missions/Mission0/Gate/Hinge")->transform().localRotation();
   EXPECT_LT(Quaternion::Angle(now, closed * Quaternion::Euler(0, 0, -180)), 0.5f)
       << "truck and trailer each turn it by -90";
 }

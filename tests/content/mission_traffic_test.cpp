@@ -1,14 +1,18 @@
-// Traffic on the mission loop: merged car templates, a closed ring of lanes, cars placed on the right
-// and a small draw budget; every mission's truck and trailer start clear of the lanes.
+// Traffic on the mission world's paved roads: merged car templates, lanes joined at every junction,
+// cars placed on the right, on the ground, and a small draw budget; every mission's truck and trailer
+// start clear of the lanes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "content/carry_fixture.h"
+#include "content/mission/mission_layout.h"
 #include "content/mission/mission_scene.h"
+#include "content/mission/mission_terrain.h"
 #include "content/mission/mission_traffic.h"
 #include "driving/traffic_system.h"
 #include "platform/physics/collider.h"
@@ -63,26 +67,39 @@ TEST_F(MissionTraffic, EachCarTemplateIsOneMeshWithOneMaterial) {
   }
 }
 
-TEST_F(MissionTraffic, LanesCloseIntoARingBothWays) {
+// Every lane leads on into another where it ends (a dead end turns round onto the other lane), so a car
+// may follow the network as long as it likes.
+TEST_F(MissionTraffic, LanesJoinAtEveryJunction) {
   Run(5.1);
-  GameObject* west = world.FindByPath("Roads/Road-West");
-  ASSERT_NE(west, nullptr);
-  RoadSegment* start = west->GetComponent<RoadSegment>();
-  for (int side = 0; side < 2; ++side) {
-    LaneLink at{Ref<RoadSegment>(start), side};
-    for (int hop = 0; hop < 4; ++hop) {
-      at = at.segment->NextLane(at.side);
-      ASSERT_TRUE(at.segment) << "side " << side << " hop " << hop;
-      EXPECT_EQ(at.side, side);
+  std::vector<RoadSegment*> segments;
+  world.FindObjectsOfType(segments);
+  ASSERT_GE(segments.size(), 20u);
+  for (RoadSegment* road : segments)
+    for (int side = 0; side < 2; ++side) {
+      const LaneLink& next = road->NextLane(side);
+      ASSERT_TRUE(next.segment) << road->gameObject().name() << " side " << side;
+      const Vector3 end = road->NodePosition(side, road->waypointCount() - 1);
+      const Vector3 start = next.segment->NodePosition(next.side, 0);
+      EXPECT_LT(Vector3::Distance(end, start), content::mission_layout::kPavedWidth * 1.3f)
+          << road->gameObject().name() << " side " << side << " to " << next.segment->gameObject().name();
     }
-    EXPECT_EQ(at.segment.get(), start);
+  GameObject* street = world.FindByPath("Roads/Road-TownStreet");
+  ASSERT_NE(street, nullptr);
+  LaneLink at{Ref<RoadSegment>(street->GetComponent<RoadSegment>()), 0};
+  std::set<const RoadSegment*> visited;
+  for (int hop = 0; hop < 200; ++hop) {
+    visited.insert(at.segment.get());
+    at = at.segment->NextLane(at.side);
+    ASSERT_TRUE(at.segment) << "hop " << hop;
   }
+  EXPECT_GE(visited.size(), 5u) << "the lanes lead on through the network";
 }
 
 TEST_F(MissionTraffic, CarsDriveOnTheRightWithoutOverlapAndTheDrawsStaySmall) {
   ASSERT_NE(traffic, nullptr);
+  Run(1);  // the chosen mission's objects are on
   const size_t before = DrawSlots();
-  Run(12);
+  Run(11);
   const std::vector<TrafficCar*> cars = Cars();
   ASSERT_GT(cars.size(), 0u);
   EXPECT_LE(int(cars.size()), content::kMissionTrafficCars);
@@ -98,7 +115,8 @@ TEST_F(MissionTraffic, CarsDriveOnTheRightWithoutOverlapAndTheDrawsStaySmall) {
     // Right of the way the car drives: the lane node it heads for lies ahead, the centre line to its left.
     const Vector3 ahead = road->NodePosition(cars[i]->side, cars[i]->nextNode) - t.position();
     EXPECT_GT(Vector3::Dot(ahead, t.forward()), -0.5f);
-    EXPECT_NEAR(t.position().y, 0.03f, 0.15f) << "on the road, not floating";
+    const float ground = content::GroundGrid::Of(world).HeightAt(t.position().x, t.position().z);
+    EXPECT_NEAR(t.position().y, ground + 0.06f, 0.15f) << "on the road, not floating";
     MeshRenderer* ri = cars[i]->GetComponent<MeshRenderer>();
     for (size_t j = i + 1; j < cars.size(); ++j) {
       const Bounds a = ri->worldBounds();

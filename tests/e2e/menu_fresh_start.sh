@@ -49,7 +49,7 @@ QualitySettings${tab}int${tab}1
 true
 true
 true
-800m
+790m
 active
 inactive
 WANT

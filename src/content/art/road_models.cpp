@@ -9,7 +9,7 @@
 namespace hh::art {
 namespace {
 
-constexpr float kLift = 0.02f;
+constexpr float kDefaultLift = 0.02f;
 
 struct RoadSample {
   Vector3 centre;
@@ -17,10 +17,11 @@ struct RoadSample {
   float distance;
 };
 
-Model Ribbon(const std::string& name, const std::vector<RoadSample>& samples, float width) {
+Model Ribbon(const std::string& name, const std::vector<RoadSample>& samples, float width,
+             const std::string& surface = "asphalt", float lift = kDefaultLift) {
   Model m;
   m.name = name;
-  const int asphalt = m.Slot("asphalt");
+  const int asphalt = m.Slot(surface);
   const int verge = m.Slot("verge");
   MeshBuilder b(name);
   // Shoulders slope down into the ground so the road edge never floats.
@@ -28,9 +29,9 @@ Model Ribbon(const std::string& name, const std::vector<RoadSample>& samples, fl
     int slot;
     float from, to, yFrom, yTo;
   };
-  const Band bands[] = {{verge, -0.5f - 0.8f / width, -0.5f, -0.15f, kLift},
-                        {asphalt, -0.5f, 0.5f, kLift, kLift},
-                        {verge, 0.5f, 0.5f + 0.8f / width, kLift, -0.15f}};
+  const Band bands[] = {{verge, -0.5f - 0.8f / width, -0.5f, -0.15f, lift},
+                        {asphalt, -0.5f, 0.5f, lift, lift},
+                        {verge, 0.5f, 0.5f + 0.8f / width, lift, -0.15f}};
   for (const Band& band : bands) {
     b.SetMaterial(band.slot);
     std::vector<uint32_t> left, right;
@@ -55,6 +56,21 @@ Model Ribbon(const std::string& name, const std::vector<RoadSample>& samples, fl
 }
 
 }  // namespace
+
+Model BuildRoadPath(const std::vector<Vector3>& centre, float width, const std::string& surface, float lift) {
+  std::vector<RoadSample> samples;
+  float distance = 0;
+  for (size_t i = 0; i < centre.size(); ++i) {
+    const Vector3 prev = centre[i > 0 ? i - 1 : i], next = centre[std::min(i + 1, centre.size() - 1)];
+    Vector3 ahead{next.x - prev.x, 0, next.z - prev.z};
+    if (ahead.sqrMagnitude() < 1e-8f) ahead = Vector3::forward();
+    ahead = ahead.normalized();
+    if (i > 0) distance += Vector3::Distance(centre[i], centre[i - 1]);
+    samples.push_back({centre[i], Vector3::Cross(Vector3::up(), ahead), distance});
+  }
+  if (samples.size() < 2) return Model{};
+  return Ribbon("roadPath", samples, width, surface, lift);
+}
 
 Model BuildRoadStraight(float length, float width) {
   std::vector<RoadSample> samples;

@@ -1,23 +1,27 @@
 #include "content/mission/mission_machines.h"
 
-#include <set>
-
 #include "content/mission/log_crane_site.h"
 #include "content/mission/mission_route.h"
+#include "content/mission/road_network.h"
 #include "platform/core/world.h"
+#include "shell/pref_keys.h"
 
 namespace hh::content {
 
-// Every loading place faces north: the trailer lies along the yard (east and west), the crane stands
-// on its south side.
+// The trailer stands along the camp's middle on the loading spot; the crane's side of the site is the
+// camp's left seen driving in, so the site's +Z (crane across the place) is the camp's +X.
+art::Pose CraneSitePoseOf(World& world, int mission) {
+  const PlaceFrame camp = FrameOf(RoadNetwork::Of(world), PlanOf(mission).loading);
+  return {LoadingSpotOf(world, mission), camp.Turned(90)};
+}
+
+// Only the chosen mission's camp has its crane and pile: the other camps' would stand idle out of
+// reach, costing every frame. A machine job has no crane.
 void BuildMissionMachines(World& world, MaterialPalette& palette, const DrivingHud& hud) {
-  std::set<RoutePlace> places;
-  for (int i = 0; i < kMissionCount; ++i) places.insert(RouteOf(i).loading);
+  const int mission = prefkeys::Read(world.prefs(), prefkeys::kSelectedMission);
   GameObject& root = world.CreateObject("Machines");
-  int index = 0;
-  for (RoutePlace place : places)
-    BuildLogCraneSite(world, palette, hud, root.transform(),
-                      {{PlaceCentre(place), Quaternion::identity()}, index++});
+  if (mission < 0 || mission >= kMissionCount || IsMachineJob(mission)) return;
+  BuildLogCraneSite(world, palette, hud, root.transform(), {CraneSitePoseOf(world, mission), mission});
 }
 
 }  // namespace hh::content

@@ -1,5 +1,8 @@
 #pragma once
-// The work machines of the mission world: a log crane site (log_crane_site.h) at each loading place.
+// The work machines of the mission world: the log crane site (log_crane_site.h) at the chosen
+// transport mission's loading camp.
+#include "content/art/model.h"
+
 namespace hh {
 class World;
 }  // namespace hh
@@ -9,7 +12,9 @@ namespace hh::content {
 class MaterialPalette;
 struct DrivingHud;
 
-// The places come from the missions' routes, so every mission's loading place has a loader.
+// The crane site's place for a transport mission: its loading spot, +Z across the camp from the crane.
+art::Pose CraneSitePoseOf(World& world, int mission);
+
 void BuildMissionMachines(World& world, MaterialPalette& palette, const DrivingHud& hud);
 
 }  // namespace hh::content

@@ -9,6 +9,8 @@
 #include "content/art/mesh_builder.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_layout.h"
+#include "content/mission/mission_terrain.h"
+#include "content/mission/road_network.h"
 #include "platform/core/world.h"
 #include "platform/minimap/minimap_view.h"
 #include "platform/render/camera.h"
@@ -47,15 +49,14 @@ namespace {
 
 namespace L = mission_layout;
 
-constexpr float kMapDepth = -400;      // far under the terrain, out of every other camera's sight
-constexpr float kMapSize = 520;        // metres of the basin the map covers
-constexpr int kMapPixels = 512;        // about a metre per pixel
-constexpr float kMapRoadWidth = 12;    // a little wider than the road, to read at this size
+constexpr float kMapDepth = -400;            // far under the terrain, out of every other camera's sight
+constexpr float kMapSize = L::kTerrainSize;  // the whole world
+constexpr int kMapPixels = 1024;             // about two metres a pixel
+constexpr float kMapRoadWidth = 12;          // a little wider than the road, to read at this size
 constexpr float kViewHalfHeight = 75;  // metres shown above and below the truck until the items fit the zoom
-constexpr float kMarkerRadius = 7;
-constexpr float kLeastZoom = 60;  // the closest the fitted zoom goes
-// The most the fitted zoom shows: about the map's half, beyond which places are pinned to the edge.
-constexpr float kMostZoom = 260;
+constexpr float kLeastZoom = 60;       // the closest the fitted zoom goes
+// The most the fitted zoom shows, beyond which places are pinned to the edge.
+constexpr float kMostZoom = 400;
 
 // The square under the fuel gauge, in viewport units of a 1920 x 1080 layout (y from the bottom): where
 // the map starts, until its frame on the HUD places it for the screen's shape.
@@ -65,42 +66,64 @@ constexpr float kFrameSide = 300;
 
 constexpr Color kGrass{0.27f, 0.45f, 0.22f, 1};
 constexpr Color kHills{0.2f, 0.34f, 0.18f, 1};
+constexpr Color kWater{0.2f, 0.4f, 0.62f, 1};
 constexpr Color kRoad{0.86f, 0.86f, 0.8f, 1};
+constexpr Color kTrack{0.68f, 0.6f, 0.45f, 1};
 constexpr Color kPad{0.55f, 0.55f, 0.53f, 1};
 constexpr Color kFuel{0.2f, 0.55f, 1.0f, 1};
 constexpr Color kArrow{1.0f, 0.55f, 0.05f, 1};
 constexpr Color kBackground{0.1f, 0.12f, 0.1f, 1};
 
-// Distance from (x, z) to the centre line of the road loop: two straights joined by half circles.
-float LoopDistance(float x, float z) {
-  const float cz = std::clamp(z, -L::kLoopHalfLength, L::kLoopHalfLength);
-  if (cz == z) return std::fabs(std::fabs(x) - L::kLoopHalfWidth);
-  return std::fabs(std::hypot(x, z - cz) - L::kLoopHalfWidth);
+// The ground by its height: water, low grass, darker hills.
+Color GroundColour(const GroundGrid& ground, float x, float z) {
+  const float h = ground.HeightAt(x, z);
+  if (h < L::kWaterLevel - 0.2f) return kWater;
+  return Color::Lerp(kGrass, kHills, std::clamp((h - 12) / 40, 0.0f, 1.0f));
 }
 
-bool OnPad(float x, float z, Vector3 centre) {
-  return std::fabs(x - centre.x) <= L::kYardLength * 0.5f && std::fabs(z - centre.z) <= L::kYardWidth * 0.5f;
-}
-
-bool Near(float x, float z, Vector3 at, float radius) {
-  return std::hypot(x - at.x, z - at.z) <= radius;
-}
+struct MapPainter {
+  ImageData& image;
+  int Pixel(float metres) const { return int(std::floor((metres / kMapSize + 0.5f) * float(kMapPixels))); }
+  // Every pixel whose centre lies within `radius` of the segment a-b.
+  void Stroke(Vector2 a, Vector2 b, float radius, Color colour) const {
+    const int x0 = std::max(0, Pixel(std::min(a.x, b.x) - radius)),
+              x1 = std::min(kMapPixels - 1, Pixel(std::max(a.x, b.x) + radius));
+    const int y0 = std::max(0, Pixel(std::min(a.y, b.y) - radius)),
+              y1 = std::min(kMapPixels - 1, Pixel(std::max(a.y, b.y) + radius));
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) {
+        const Vector2 p{((float(x) + 0.5f) / float(kMapPixels) - 0.5f) * kMapSize,
+                        ((float(y) + 0.5f) / float(kMapPixels) - 0.5f) * kMapSize};
+        if (SegmentDistance(p, a, b) <= radius) art::PutPixel(image, x, y, colour);
+      }
+  }
+};
 
 // The mission's places are not painted in: each mission marks its own, as items of the map.
-Color MapColour(float x, float z) {
-  if (Near(x, z, L::kFuelStation, kMarkerRadius)) return kFuel;
-  if (LoopDistance(x, z) <= kMapRoadWidth * 0.5f) return kRoad;
-  if (OnPad(x, z, L::kSawmillYard) || OnPad(x, z, L::kWarehouseYard)) return kPad;
-  return std::hypot(x, z) > L::kFlatRadius ? kHills : kGrass;
-}
-
-TexturePtr MapTexture() {
+TexturePtr MapTexture(World& world) {
+  const GroundGrid& ground = GroundGrid::Of(world);
+  const RoadNetwork& network = RoadNetwork::Of(world);
   auto texture = std::make_shared<Texture>();
   texture->name = "minimap";
   texture->repeat = false;
   texture->image = art::NewImage(kMapPixels, kMapPixels);
-  art::FillImage(texture->image,
-                 [](float u, float v) { return MapColour((u - 0.5f) * kMapSize, (v - 0.5f) * kMapSize); });
+  art::FillImage(texture->image, [&](float u, float v) {
+    return GroundColour(ground, (u - 0.5f) * kMapSize, (v - 0.5f) * kMapSize);
+  });
+  const MapPainter paint{texture->image};
+  for (const L::PlaceDef& place : L::Places()) {
+    const PlaceFrame f = FrameOf(network, place);
+    const Vector3 a = f.mouth, b = f.At({0, 0, f.size.y});
+    paint.Stroke({a.x, a.z}, {b.x, b.z}, f.size.x * 0.5f,
+                 place.kind == L::PlaceKind::FuelStation ? kFuel : kPad);
+  }
+  for (const NetworkRoad& road : network.roads()) {
+    const bool paved = road.def->surface == L::Surface::Paved;
+    const float radius = (paved ? kMapRoadWidth : kMapRoadWidth * 0.7f) * 0.5f;
+    for (size_t i = 0; i + 1 < road.centre.size(); ++i)
+      paint.Stroke({road.centre[i].x, road.centre[i].z}, {road.centre[i + 1].x, road.centre[i + 1].z}, radius,
+                   paved ? kRoad : kTrack);
+  }
   return texture;
 }
 
@@ -179,7 +202,7 @@ ui::RectTransform* MapFrame(World& world, const DrivingHud& hud) {
 MinimapView& BuildMissionMinimap(World& world, const DrivingHud& hud) {
   GameObject& root = world.CreateObject("Minimap");
   GameObject& plane =
-      Drawn(world, "MapPlane", root.transform(), PlaneMesh(), Unlit(Color::white(), MapTexture()));
+      Drawn(world, "MapPlane", root.transform(), PlaneMesh(), Unlit(Color::white(), MapTexture(world)));
   plane.transform().SetPosition({0, kMapDepth, 0});
   Camera& camera = MapCamera(world, root.transform());
   HideFromOtherCameras(world, camera);

@@ -1,11 +1,13 @@
 #include "content/mission/mission_route.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/menu/menu_widgets.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_layout.h"
 #include "content/mission/mission_town.h"
+#include "content/mission/road_network.h"
 #include "content/world_kit.h"
 #include "platform/core/world.h"
 #include "platform/physics/primitive_colliders.h"
@@ -23,16 +25,34 @@
 
 namespace hh::content {
 
-namespace L = mission_layout;
 namespace M = menu;
 namespace S = menu::style;
 
 namespace {
 
-constexpr Vector3 kNorthBend{0, 0, L::kLoopHalfLength + L::kLoopHalfWidth};  // top of the loop
 constexpr Vector3 kPlaceZoneSize{14, 4, 14};
-constexpr Vector3 kGateZoneSize{7, 4, L::kYardWidth};
-constexpr float kGateZoneAhead = 4;  // the zone lies on the road side of the gate
+constexpr Vector3 kGateZoneSize{7, 4, 12};
+constexpr float kGateInside = 3;     // the gate stands a little inside the camp's mouth
+constexpr float kGateZoneAhead = 5;  // its zone lies on the road side of the gate
+constexpr float kGateWidth = mission_layout::kTrackWidth + 2;
+constexpr float kStartDepth = 9;  // the truck stands this far into its start pad, facing out
+constexpr float kParkAside = 0.3f, kParkIn = 0.2f;  // a job's finish, in parts of its site's pad
+
+const MissionPlan kPlans[kMissionCount] = {
+    {"TownDepot", "ForestYard", "Sawmill"},
+    {"TownDepot", "RiverClearing", "BuildersYard"},
+    {"TownDepot", "PineRidge", "TimberDepot"},
+    {"TownDepot", "NorthYard", "BridgeSite"},
+    {"Quarry", "Quarry", "Quarry"},
+    {"GravelPit", "BuildingSite", "BuildingSite"},
+    {"EastDepot", "HighCamp", "ValleySawmill"},
+    {"VillageStrip", "VillageStrip", "VillageStrip"},
+    {"NorthDepot", "NorthernCamp", "PaperMill"},
+    {"EastDepot", "EastForest", "HarbourQuay"},
+    {"TownDepot", "WestCamp", "ViaductSite"},
+    {"LogYard", "LogYard", "LogYard"},
+    {"FarmField", "FarmField", "FarmField"},
+};
 
 struct DataCache {
   std::unique_ptr<MissionRouteData> data;
@@ -47,46 +67,60 @@ GameObject& TriggerBox(World& world, Transform* parent, const char* name, Vector
   return zone;
 }
 
-GameObject& MarkerAt(World& world, MaterialPalette& palette, GameObject& markers, const char* name,
-                     Vector3 at) {
-  GameObject& marker = PlaceMissionMarker(world, palette, markers, name, at);
-  marker.SetActive(false);
-  return marker;
-}
-
-struct Markers {
-  GameObject* sawmill = nullptr;
-  GameObject* warehouse = nullptr;
-  GameObject* northBend = nullptr;
-  GameObject* At(RoutePlace p) const {
-    return p == RoutePlace::Sawmill ? sawmill : p == RoutePlace::Warehouse ? warehouse : northBend;
+// One marker per place any mission uses, hidden until its mission shows it.
+class Markers {
+ public:
+  Markers(World& world, MaterialPalette& palette) : world_(world), palette_(palette) {
+    root_ = world.FindByPath("Markers");
+    if (!root_) root_ = &world.CreateObject("Markers");
   }
+  GameObject& At(const char* place, Vector3 spot) {
+    if (GameObject* existing = world_.FindByPath(std::string("Markers/") + place)) return *existing;
+    GameObject& marker = PlaceMissionMarker(world_, palette_, *root_, place, spot);
+    marker.SetActive(false);
+    return marker;
+  }
+
+ private:
+  World& world_;
+  MaterialPalette& palette_;
+  GameObject* root_ = nullptr;
 };
 
-// The loading place's zone and the finish zone of one mission, under its (inactive) root.
-GameObject& BuildMissionRoot(World& world, GameObject& missions, int index, const Markers& markers,
-                             PassInfo& guidance) {
-  GameObject& root = world.CreateObject("Mission" + std::to_string(index), &missions.transform());
-  const MissionRoute route = RouteOf(index);
-  GameObject& loading =
-      TriggerBox(world, &root.transform(), "LoadingZone", PlaceCentre(route.loading), kPlaceZoneSize);
-  LocationNextMisInfo& arrival = loading.AddComponent<LocationNextMisInfo>();
-  arrival.passInfo = Ref<PassInfo>(&guidance);
-  if (GameObject* marker = markers.At(route.loading))
-    arrival.ok = Ref<GameObject>(world.FindByPath(world.PathOf(*marker) + "/Arrow"));
-  TriggerBox(world, &root.transform(), "FinishZone", PlaceCentre(route.finish), kPlaceZoneSize)
-      .AddComponent<Finish>();
-  root.SetActive(false);
-  return root;
+// The swing gate at a loading camp's mouth, and the zone in front of it that opens it.
+void BuildGate(World& world, MaterialPalette& palette, GameObject& root, const PlaceFrame& camp) {
+  const art::Pose pose{camp.At({0, 0, kGateInside}), camp.rotation};
+  GameObject& gate = PlaceSwingGate(world, palette, &root.transform(), pose, kGateWidth);
+  GameObject& zone =
+      TriggerBox(world, nullptr, "GateZone", camp.At({0, 0, kGateInside - kGateZoneAhead}), kGateZoneSize);
+  zone.transform().SetRotation(camp.rotation);
+  zone.transform().SetParent(&gate.transform(), true);
+  zone.AddComponent<GateControl>().gate = Ref<GameObject>(world.FindByPath(world.PathOf(gate) + "/Hinge"));
 }
 
-void BuildGateZone(World& world, const MissionTown& town) {
-  GameObject* gateRoot = world.FindByPath("Gate");
-  if (!town.gate || !gateRoot) return;
-  const Vector3 at = L::kGate - Vector3{kGateZoneAhead, 0, 0};
-  GameObject& zone = TriggerBox(world, nullptr, "GateZone", at, kGateZoneSize);
-  zone.transform().SetParent(&gateRoot->transform(), true);
-  zone.AddComponent<GateControl>().gate = Ref<GameObject>(town.gate);
+// The loading place's zone and the finish zone of one mission, under its (inactive) root.
+GameObject& BuildMissionRoot(World& world, MaterialPalette& palette, GameObject& missions, int index,
+                             Markers& markers, PassInfo& guidance, OpenNextLocation& targets) {
+  GameObject& root = world.CreateObject("Mission" + std::to_string(index), &missions.transform());
+  const MissionPlan plan = PlanOf(index);
+  const Vector3 loadingSpot = LoadingSpotOf(world, index), finishSpot = FinishSpotOf(world, index);
+  GameObject& loadingMarker = markers.At(plan.loading, loadingSpot);
+  GameObject& finishMarker = plan.finish == plan.loading
+                                 ? markers.At((std::string(plan.finish) + "Finish").c_str(), finishSpot)
+                                 : markers.At(plan.finish, finishSpot);
+  const Quaternion facing = FrameOf(RoadNetwork::Of(world), plan.loading).rotation;
+  GameObject& loading = TriggerBox(world, &root.transform(), "LoadingZone", loadingSpot, kPlaceZoneSize);
+  loading.transform().SetRotation(facing);
+  LocationNextMisInfo& arrival = loading.AddComponent<LocationNextMisInfo>();
+  arrival.passInfo = Ref<PassInfo>(&guidance);
+  arrival.ok = Ref<GameObject>(world.FindByPath(world.PathOf(loadingMarker) + "/Arrow"));
+  GameObject& finish = TriggerBox(world, &root.transform(), "FinishZone", finishSpot, kPlaceZoneSize);
+  finish.transform().SetRotation(FrameOf(RoadNetwork::Of(world), plan.finish).rotation);
+  finish.AddComponent<Finish>();
+  if (!IsMachineJob(index)) BuildGate(world, palette, root, FrameOf(RoadNetwork::Of(world), plan.loading));
+  targets.nextPosition.push_back({Ref<GameObject>(&loadingMarker), Ref<GameObject>(&finishMarker)});
+  root.SetActive(false);
+  return root;
 }
 
 // A text box at the top centre below the banner and the guidance arrow; a round button folds it away,
@@ -139,34 +173,59 @@ const MissionRouteData& MissionRouteDataOf(World& world) {
   return *cache.data;
 }
 
-// Four routes between three places, repeated: the first four missions all differ.
-MissionRoute RouteOf(int mission) {
-  static const MissionRoute kRoutes[] = {{RoutePlace::Sawmill, RoutePlace::Warehouse},
-                                         {RoutePlace::Warehouse, RoutePlace::Sawmill},
-                                         {RoutePlace::Sawmill, RoutePlace::NorthBend},
-                                         {RoutePlace::Warehouse, RoutePlace::NorthBend}};
-  return kRoutes[size_t(mission < 0 ? 0 : mission) % std::size(kRoutes)];
+MissionPlan PlanOf(int mission) {
+  return kPlans[size_t(mission >= 0 && mission < kMissionCount ? mission : 0)];
 }
 
-Vector3 PlaceCentre(RoutePlace place) {
-  switch (place) {
-    case RoutePlace::Sawmill:
-      return L::kLoadingPlace;
-    case RoutePlace::Warehouse:
-      return L::kDeliveryPlace;
-    case RoutePlace::NorthBend:
-      return kNorthBend;
+bool IsMachineJob(int mission) {
+  return AIControl::IsTrailerless(mission);
+}
+
+art::Pose StartPoseOf(World& world, int mission) {
+  const PlaceFrame f = FrameOf(RoadNetwork::Of(world), PlanOf(mission).start);
+  return {f.At({0, 0, kStartDepth}), f.Turned(180)};
+}
+
+// A camp's crane loads the trailer standing along the pad's middle; a delivery takes it in the middle.
+Vector3 LoadingSpotOf(World& world, int mission) {
+  return FrameOf(RoadNetwork::Of(world), PlanOf(mission).loading).centre();
+}
+
+// A job that finishes where it works parks near the site's mouth, clear of the work in the middle.
+Vector3 FinishSpotOf(World& world, int mission) {
+  const MissionPlan plan = PlanOf(mission);
+  const PlaceFrame f = FrameOf(RoadNetwork::Of(world), plan.finish);
+  if (std::string_view(plan.finish) != plan.loading) return f.centre();
+  return f.At({f.size.x * kParkAside, 0, f.size.y * kParkIn});
+}
+
+std::vector<Vector3> RoutePathOf(World& world, int mission) {
+  const RoadNetwork& network = RoadNetwork::Of(world);
+  const MissionPlan plan = PlanOf(mission);
+  std::vector<Vector3> path;
+  const char* legs[][2] = {{plan.start, plan.loading}, {plan.loading, plan.finish}};
+  for (const auto& leg : legs) {
+    // Within one site the drive is across its pad: from the start to the work, on to the finish.
+    if (std::string_view(leg[0]) == leg[1]) {
+      if (path.empty()) path.push_back(StartPoseOf(world, mission).position);
+      path.push_back(&leg == &legs[0] ? LoadingSpotOf(world, mission) : FinishSpotOf(world, mission));
+      continue;
+    }
+    std::vector<Vector3> part = network.Path(network.NodeOfPlace(leg[0]), network.NodeOfPlace(leg[1]));
+    path.insert(path.end(), part.begin() + (path.empty() || part.empty() ? 0 : 1), part.end());
   }
-  return L::kLoadingPlace;
+  return path;
 }
 
-void BuildMissionRoute(World& world, MaterialPalette& palette, const MissionTown& town,
-                       const DrivingHud& hud) {
-  GameObject* markerRoot = world.FindByPath("Markers");
-  if (!markerRoot) markerRoot = &world.CreateObject("Markers");
-  const Markers markers{town.loadingMarker, town.deliveryMarker,
-                        &MarkerAt(world, palette, *markerRoot, "NorthBend", kNorthBend)};
+float RouteLengthOf(World& world, int mission) {
+  const std::vector<Vector3> path = RoutePathOf(world, mission);
+  float metres = 0;
+  for (size_t i = 1; i < path.size(); ++i) metres += Vector3::Distance(path[i], path[i - 1]);
+  return metres;
+}
 
+void BuildMissionRoute(World& world, MaterialPalette& palette, const DrivingHud& hud) {
+  Markers markers(world, palette);
   InfoTextControl& info = BuildInfoPanel(world, hud);
   PassInfo& guidance = info.gameObject().AddComponent<PassInfo>();
   guidance.infoTextControl = Ref<InfoTextControl>(&info);
@@ -176,13 +235,8 @@ void BuildMissionRoute(World& world, MaterialPalette& palette, const MissionTown
   OpenNextLocation& targets = route.AddComponent<OpenNextLocation>();
   GameObject& missions = world.CreateObject("Missions");
   std::vector<Ref<GameObject>> roots;
-  for (int i = 0; i < kMissionCount; ++i) {
-    roots.emplace_back(&BuildMissionRoot(world, missions, i, markers, guidance));
-    const MissionRoute r = RouteOf(i);
-    targets.nextPosition.push_back(
-        {Ref<GameObject>(markers.At(r.loading)), Ref<GameObject>(markers.At(r.finish))});
-  }
-  BuildGateZone(world, town);
+  for (int i = 0; i < kMissionCount; ++i)
+    roots.emplace_back(&BuildMissionRoot(world, palette, missions, i, markers, guidance, targets));
 
   GameObject* trailer = world.FindByPath("Trailer");
   if (GameObject* zone = world.FindByPath("Trailer/LoadZone")) {

@@ -1,10 +1,13 @@
 #pragma once
-// The route objects of the transport missions on top of the mission world: one root per mission
-// under "Missions" (switched on by the mission set-up), each with its loading-place zone and finish
-// zone; the target markers; the gate zone; the trailer's log counter; and the HUD's info panel.
+// The thirteen missions on the mission world: where each starts, where it loads (or where its machine
+// works) and where it finishes, all places of the map; and the route objects built for them: one root
+// per mission under "Missions" (switched on by the mission set-up) with its loading-place zone, its
+// finish zone and, on a transport route, the gate at the loading camp's mouth; a marker at every place
+// a mission uses; the trailer's log counter; and the HUD's info panel.
 #include <memory>
 #include <vector>
 
+#include "content/art/model.h"
 #include "platform/core/math.h"
 #include "shell/mission_data.h"
 
@@ -26,19 +29,32 @@ struct MissionRouteData {
 };
 const MissionRouteData& MissionRouteDataOf(World& world);
 
-// The places a mission loads at or finishes in.
-enum class RoutePlace { Sawmill, Warehouse, NorthBend };
-struct MissionRoute {
-  RoutePlace loading;
-  RoutePlace finish;
-};
 inline constexpr int kMissionCount = 13;
-MissionRoute RouteOf(int mission);
-Vector3 PlaceCentre(RoutePlace place);
 
-// "Route" (mission set-up and markers), "Missions/Mission<i>", "Gate/GateZone" and
+// A mission's places, by name (see mission_layout): a transport mission starts at a depot, loads at a
+// camp's log crane and finishes at a delivery place; a machine job starts, works and finishes at its
+// machine's work sites.
+struct MissionPlan {
+  const char* start;
+  const char* loading;
+  const char* finish;
+};
+MissionPlan PlanOf(int mission);  // a mission outside 0..12 gets mission 0's plan
+bool IsMachineJob(int mission);   // driven with a machine, without the trailer
+
+// Where the player's vehicle stands when the mission begins: on its start place, facing the way out.
+art::Pose StartPoseOf(World& world, int mission);
+// The stage-one spot (where the trailer is loaded, or the machine's work) and the finish spot.
+Vector3 LoadingSpotOf(World& world, int mission);
+Vector3 FinishSpotOf(World& world, int mission);
+// The drive a mission asks for along the roads: start to loading place to finish, centre points in
+// order, and its length in metres.
+std::vector<Vector3> RoutePathOf(World& world, int mission);
+float RouteLengthOf(World& world, int mission);
+
+// "Route" (mission set-up and markers), "Missions/Mission<i>" with "LoadingZone", "FinishZone" and on a
+// transport route "Gate" (with "Gate/GateZone" and "Gate/Hinge"), "Markers/<place>", and
 // "Canvas/ControlPanel/InfoPanel". The trailer (tag "Trailer") and the HUD must already stand.
-void BuildMissionRoute(World& world, MaterialPalette& palette, const MissionTown& town,
-                       const DrivingHud& hud);
+void BuildMissionRoute(World& world, MaterialPalette& palette, const DrivingHud& hud);
 
 }  // namespace hh::content

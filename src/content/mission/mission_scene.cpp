@@ -2,7 +2,6 @@
 
 #include "content/mission/driving_hud.h"
 #include "content/mission/mission_guidance.h"
-#include "content/mission/mission_layout.h"
 #include "content/mission/mission_machines.h"
 #include "content/mission/mission_minimap.h"
 #include "content/mission/mission_panels.h"
@@ -25,14 +24,16 @@
 
 namespace hh::content {
 
-namespace L = mission_layout;
-
 namespace {
 
-void PlaceStartLogs(World& world, MaterialPalette& palette) {
+// Props are merged by material over squares this wide: a frame in the fog's reach draws a few squares.
+constexpr float kPropCell = 500;
+
+// A few loose logs on the start pad, beside the truck.
+void PlaceStartLogs(World& world, MaterialPalette& palette, const art::Pose& start) {
   for (int i = 0; i < 4; ++i) {
-    const Vector3 at = L::kStartLogs + Vector3{0, 0.4f, 1.4f * i};
-    SpawnLog(world, palette, "Log", 1, uint32_t(31 + i), {at, Quaternion::identity()});
+    const Vector3 at = start.Apply({-9, 0.4f, 1.4f * float(i) - 2});
+    SpawnLog(world, palette, "Log", 1, uint32_t(31 + i), {at, start.rotation});
   }
 }
 
@@ -47,24 +48,25 @@ void DrawTerrainInstanced(World& world) {
 void BuildMission(World& world) {
   EnsureSceneSystems(world);
   const int mission = AIControl::MendSelectedMission(world.prefs(), world.log, kMissionCount);
+  const art::Pose start = StartPoseOf(world, mission);
   const bool rain = IsRainyMission(mission);
-  const float sunlight = SetWeather(world, rain);
+  const float sunlight = SetWeather(world, rain, start.position);
   MaterialPalette palette;
-  StaticBatch props;
+  StaticBatch props(kPropCell);
   SpawnSun(world, 42, -40, sunlight);
   BuildMissionGround(world, palette, props);
   DrawTerrainInstanced(world);
-  const MissionTown town = BuildMissionTown(world, palette, props);
+  BuildMissionTown(world, palette, props);
   props.Spawn(world, "Props", &world.CreateObject("StaticProps").transform());
-  PlaceStartLogs(world, palette);
+  PlaceStartLogs(world, palette, start);
   const DrivingHud hud = BuildDrivingHud(world);
   const MissionPanels panels = BuildMissionPanels(world, hud);
-  const PlayerRig rig = SpawnPlayerRig(world, palette, hud, {L::kStart, Quaternion::identity()});
+  const PlayerRig rig = SpawnPlayerRig(world, palette, hud, start);
   SpawnOnFoot(world, palette, hud, rig);
   WireMissionRun(world, hud, panels);
   BuildMissionResults(world, hud);
   BuildMissionServices(world, hud);
-  BuildMissionRoute(world, palette, town, hud);
+  BuildMissionRoute(world, palette, hud);
   BuildMissionTraffic(world, palette);
   BuildMissionMachines(world, palette, hud);
   MinimapView& minimap = BuildMissionMinimap(world, hud);

@@ -1,10 +1,16 @@
 #include "content/mission/mission_town.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "content/art/noise.h"
 #include "content/art/prop_models.h"
 #include "content/art/road_models.h"
 #include "content/art/trailer_models.h"
 #include "content/mission/mission_layout.h"
+#include "content/mission/mission_terrain.h"
+#include "content/mission/road_network.h"
 #include "content/world_kit.h"
 #include "platform/core/world.h"
 #include "platform/physics/primitive_colliders.h"
@@ -15,44 +21,22 @@ namespace L = mission_layout;
 
 namespace {
 
-// Lays road pieces end to end, each starting where the last one ended.
-class RoadChain {
- public:
-  RoadChain(StaticBatch& batch, MaterialPalette& palette, art::Pose start)
-      : batch_(batch), palette_(palette), at_(start) {}
-  void Add(const art::Model& piece) {
-    batch_.Add(piece, palette_, at_);
-    const art::Attachment& end = piece.attachments.at("end");
-    at_ = {at_.Apply(end.position), at_.rotation * end.rotation};
-  }
+constexpr float kRoadLift = 0.06f;      // ribbons over the cut ground
+constexpr float kJunctionLift = 0.08f;  // the disc where roads meet covers their ends
+constexpr float kPadLift = 0.04f;
+constexpr float kDeckThickness = 0.8f;
+constexpr float kRailHeight = 1.1f;
+constexpr float kHouseSpacing = 34;
+constexpr float kHouseSetback = 17;  // from the street's centre line
 
- private:
-  StaticBatch& batch_;
-  MaterialPalette& palette_;
-  art::Pose at_;
-};
+Vector2 Flat(Vector3 v) {
+  return {v.x, v.z};
+}
 
-const Quaternion kFaceEast = Quaternion::Euler(0, 90, 0);
-const Quaternion kFaceWest = Quaternion::Euler(0, -90, 0);
-
-void LayRoads(MaterialPalette& palette, StaticBatch& props) {
-  const float straight = 2 * L::kLoopHalfLength;
-  RoadChain loop(props, palette, {{-L::kLoopHalfWidth, 0, -L::kLoopHalfLength}});
-  for (int side = 0; side < 2; ++side) {
-    loop.Add(art::BuildRoadStraight(straight, L::kRoadWidth));
-    loop.Add(art::BuildRoadCurve(L::kLoopHalfWidth, 180, L::kRoadWidth));
-  }
-  const float edge = L::kLoopHalfWidth + L::kRoadWidth * 0.5f;
-  const art::Model yard = art::BuildRoadStraight(L::kYardLength, L::kYardWidth);
-  props.Add(yard, palette, {{edge, 0.005f, L::kSawmillYard.z}, kFaceEast});
-  props.Add(yard, palette, {{-edge, 0.005f, L::kWarehouseYard.z}, kFaceWest});
-  // The lay-by the truck starts in, along the west straight's inner edge.
-  props.Add(art::BuildRoadStraight(L::kLayByLength, L::kLayByWidth), palette,
-            {{L::kLayBy.x, 0.005f, L::kLayBy.z}, Quaternion::identity()});
-  // A short apron from the loop's inner edge to the canopy.
-  const float toStation = L::kLoopHalfWidth - L::kRoadWidth * 0.5f + L::kFuelStation.x - 3.5f;
-  props.Add(art::BuildRoadStraight(toStation, 12), palette,
-            {{-(L::kLoopHalfWidth - L::kRoadWidth * 0.5f), 0.005f, L::kFuelStation.z}, kFaceEast});
+void BoxAt(GameObject& o, Vector3 centre, Vector3 size) {
+  BoxCollider& box = o.AddComponent<BoxCollider>();
+  box.center = centre;
+  box.size = size;
 }
 
 // A static building: drawn through the batch, a box collider fitted to it.
@@ -64,56 +48,197 @@ void PlaceBuilding(World& world, MaterialPalette& palette, StaticBatch& props, G
   AddBoundsCollider(o, model);
 }
 
-void BoxAt(GameObject& o, Vector3 centre, Vector3 size) {
-  BoxCollider& box = o.AddComponent<BoxCollider>();
-  box.center = centre;
-  box.size = size;
+// ---- roads ----------------------------------------------------------------------------------------------
+
+bool IsJunction(const NetworkNode& node) {
+  return node.roads.size() >= 2;
 }
 
-// The open shed: only its back wall and saw bed are solid, so a truck can back in under the roof.
-void PlaceSawmill(World& world, MaterialPalette& palette, StaticBatch& props, GameObject& parent) {
-  const art::Pose pose{L::kSawmill, kFaceWest};
-  props.Add(art::BuildSawmillShed(), palette, pose);
-  GameObject& shed = world.CreateObject("sawmillShed", &parent.transform());
-  shed.transform().SetPositionAndRotation(pose.position, pose.rotation);
-  BoxAt(shed, {0, 3.5f, -5}, {18, 3, 0.3f});
-  BoxAt(shed, {0, 0.45f, 0}, {10, 0.9f, 1.4f});
-  // Log piles beside the shed: 3-2-1 stacks of long logs, one box each.
-  const art::LogSize size = art::kLogSizes[3];
-  for (int pile = 0; pile < 2; ++pile) {
-    const Vector3 base = L::kSawmill + Vector3{-4.0f + 8.0f * pile, 0, pile == 0 ? 16.0f : -16.0f};
-    int seed = 40 + pile * 10;
-    for (int row = 0; row < 3; ++row) {
-      for (int i = 0; i < 3 - row; ++i) {
-        const float x = (i - (2 - row) * 0.5f) * size.radius * 2.05f;
-        const Vector3 at = base + Vector3{x, size.radius * (1 + 1.75f * row), 0};
-        props.Add(art::BuildLog(size, uint32_t(seed++)), palette, {at, Quaternion::identity()});
-      }
-    }
-    GameObject& stack = world.CreateObject("LogPile", &parent.transform());
-    stack.transform().SetPosition(base);
-    BoxAt(stack, {0, size.radius * 2.7f, 0}, {size.radius * 6.2f, size.radius * 5.4f, size.length});
+float JunctionRadius(const RoadNetwork& network, const NetworkNode& node) {
+  float widest = 0;
+  for (int r : node.roads) widest = std::max(widest, network.roads()[size_t(r)].width);
+  return widest * 0.5f + 2.5f;
+}
+
+// A ribbon added in pieces, each placed at its first point with its vertices round it, so the batch
+// files them by the ground they lie on and far pieces can be culled or drawn coarser on their own.
+void AddRibbon(const std::vector<Vector3>& centre, float width, const char* surface, float lift,
+               MaterialPalette& palette, StaticBatch& props) {
+  constexpr size_t kPiece = 16;  // points: about 60 m of road
+  for (size_t first = 0; first + 1 < centre.size(); first += kPiece) {
+    const size_t last = std::min(first + kPiece, centre.size() - 1);
+    const Vector3 origin = centre[first];
+    std::vector<Vector3> local;
+    for (size_t i = first; i <= last; ++i) local.push_back(centre[i] - origin);
+    props.Add(art::BuildRoadPath(local, width, surface, lift), palette, {origin});
   }
 }
 
-void PlaceHouses(World& world, MaterialPalette& palette, StaticBatch& props, GameObject& parent) {
-  struct Spot {
-    Vector3 at;
-    float yaw;
-  };
-  const Spot spots[] = {{{-14, 0, -36}, 0}, {{12, 0, -44}, 15}, {{36, 0, -18}, -80}, {{22, 0, 30}, 180},
-                        {{-2, 0, 62}, 170}, {{0, 0, -172}, 0},  {{26, 0, -166}, -20}};
-  uint32_t seed = 1;
-  for (const Spot& s : spots)
-    PlaceBuilding(world, palette, props, parent, art::BuildHouse(seed++),
-                  {s.at, Quaternion::Euler(0, s.yaw, 0)});
+// Each road's ribbon, short of the junction discs at its ends.
+void LayRoads(const RoadNetwork& network, MaterialPalette& palette, StaticBatch& props) {
+  for (const NetworkRoad& road : network.roads()) {
+    const NetworkNode& a = network.nodes()[size_t(road.from)];
+    const NetworkNode& b = network.nodes()[size_t(road.to)];
+    const float trimStart = IsJunction(a) ? JunctionRadius(network, a) - 1 : 0;
+    const float trimEnd = IsJunction(b) ? JunctionRadius(network, b) - 1 : 0;
+    std::vector<Vector3> centre;
+    for (size_t i = 0; i < road.centre.size(); ++i)
+      if (road.along[i] >= trimStart && road.along[i] <= road.length() - trimEnd)
+        centre.push_back(road.centre[i]);
+    const bool paved = road.def->surface == L::Surface::Paved;
+    AddRibbon(centre, road.width, paved ? "asphalt" : "dirt", kRoadLift, palette, props);
+  }
+  for (const NetworkNode& node : network.nodes()) {
+    if (!IsJunction(node)) continue;
+    const float r = JunctionRadius(network, node);
+    bool paved = false;
+    for (int i : node.roads) paved |= network.roads()[size_t(i)].def->surface == L::Surface::Paved;
+    // A short wide ribbon makes the disc: a square of road with its shoulders.
+    const Vector3 at{node.at.x, node.height, node.at.y};
+    props.Add(art::BuildRoadPath({{0, 0, -r}, {0, 0, 0}, {0, 0, r}}, 2 * r, paved ? "junction" : "dirt",
+                                 kJunctionLift),
+              palette, {at});
+  }
 }
 
-GameObject& PlaceFuelStation(World& world, MaterialPalette& palette, StaticBatch& props, MissionTown& out) {
+// A deck on two piers with a railing each side, all solid.
+void BuildBridge(World& world, MaterialPalette& palette, const BridgeSpan& span, float width, int index) {
+  GameObject& root = world.CreateObject("Bridge" + std::to_string(index));
+  const Vector3 along = span.to - span.from;
+  const float length = along.magnitude();
+  const Quaternion facing = Quaternion::LookRotation(along.normalized());
+  const Vector3 middle = (span.from + span.to) * 0.5f;
+  root.transform().SetPositionAndRotation(middle, facing);
+  const MaterialPtr concrete = palette.Get("concrete");
+  const float deckWidth = width + 1.6f;
+  Transform* t = &root.transform();
+  SpawnBlock(world, "Deck", {deckWidth, kDeckThickness, length + 2}, concrete,
+             {{0, -kDeckThickness * 0.5f, 0}}, t);
+  for (float side : {-1.0f, 1.0f}) {
+    SpawnBlock(world, "Railing", {0.3f, kRailHeight, length + 2}, palette.Get("metal"),
+               {{side * (deckWidth * 0.5f - 0.15f), kRailHeight * 0.5f, 0}}, t);
+  }
+  const float bed = L::kWaterLevel - 3;
+  for (float z : {-length * 0.22f, length * 0.22f}) {
+    const float top = middle.y - kDeckThickness;
+    SpawnBlock(world, "Pier", {deckWidth - 1, top - bed, 2}, concrete,
+               {{0, -kDeckThickness - (top - bed) * 0.5f, z}}, t);
+  }
+}
+
+// ---- the town -------------------------------------------------------------------------------------------
+
+// Houses on both sides of the town's streets, where there is room.
+int LineStreets(World& world, const RoadNetwork& network, MaterialPalette& palette, StaticBatch& props,
+                GameObject& parent) {
+  const L::FlatDef& town = L::Flats().front();
+  const GroundGrid& ground = GroundGrid::Of(world);
+  uint32_t seed = 1;
+  int built = 0;
+  for (const NetworkRoad& road : network.roads()) {
+    if (!road.carriesTraffic) continue;
+    for (float s = 20; s < road.length() - 20; s += kHouseSpacing) {
+      const Vector3 p = road.PointAt(s), q = road.PointAt(s + 2);
+      const Vector2 ahead = (Flat(q) - Flat(p)).normalized();
+      const Vector2 right{ahead.y, -ahead.x};
+      for (float side : {-1.0f, 1.0f}) {
+        const Vector2 at = Flat(p) + right * (side * kHouseSetback);
+        if (Vector2::Distance(at, town.centre) > town.radius) continue;
+        if (ground.ClearanceAt(at.x, at.y) < kHouseSetback - 6) continue;
+        // The front faces the street.
+        const float yaw = std::atan2(-side * right.x, -side * right.y) * math::kRad2Deg;
+        PlaceBuilding(world, palette, props, parent, art::BuildHouse(seed++),
+                      {{at.x, ground.HeightAt(at.x, at.y), at.y}, Quaternion::Euler(0, yaw, 0)});
+        ++built;
+      }
+    }
+  }
+  return built;
+}
+
+// ---- places ---------------------------------------------------------------------------------------------
+
+const char* PadSurface(L::PlaceKind kind) {
+  switch (kind) {
+    case L::PlaceKind::Depot:
+    case L::PlaceKind::FuelStation:
+      return "concrete";
+    case L::PlaceKind::Delivery:
+      return "verge";
+    default:
+      return "dirt";
+  }
+}
+
+// Three rows of long logs, as a stack that stays put.
+void LogStack(World& world, MaterialPalette& palette, StaticBatch& props, GameObject& parent,
+              const art::Pose& base, int seed) {
+  const art::LogSize size = art::kLogSizes[3];
+  for (int row = 0; row < 3; ++row)
+    for (int i = 0; i < 3 - row; ++i) {
+      const float x = (float(i) - float(2 - row) * 0.5f) * size.radius * 2.05f;
+      props.Add(art::BuildLog(size, uint32_t(seed++)), palette,
+                {base.Apply({x, size.radius * (1 + 1.75f * float(row)), 0}), base.rotation});
+    }
+  GameObject& stack = world.CreateObject("LogPile", &parent.transform());
+  stack.transform().SetPositionAndRotation(base.position, base.rotation);
+  BoxAt(stack, {0, size.radius * 2.7f, 0}, {size.radius * 6.2f, size.radius * 5.4f, size.length});
+}
+
+// The open shed: only its back wall and saw bed are solid, so a truck can back in under the roof.
+void Sawmill(World& world, MaterialPalette& palette, StaticBatch& props, GameObject& parent,
+             const PlaceFrame& f) {
+  const art::Pose pose{f.At({0, 0, f.size.y - 6}), f.rotation};
+  props.Add(art::BuildSawmillShed(), palette, pose);
+  GameObject& shed = world.CreateObject("sawmillShed", &parent.transform());
+  shed.transform().SetPositionAndRotation(pose.position, pose.rotation);
+  BoxAt(shed, {0, 3.5f, 5}, {18, 3, 0.3f});
+  BoxAt(shed, {0, 0.45f, 0}, {10, 0.9f, 1.4f});
+  LogStack(world, palette, props, parent, {f.At({f.size.x * 0.5f - 4, 0, f.size.y - 10}), f.rotation}, 40);
+}
+
+void PlaceProps(World& world, MaterialPalette& palette, StaticBatch& props, GameObject& parent,
+                const PlaceFrame& f) {
+  const std::string name = f.place->name;
+  const float side = f.size.x * 0.5f + 9;
+  const Quaternion faceIn = f.Turned(-90);
+  if (f.place->kind == L::PlaceKind::Depot || name == "TimberDepot") {
+    PlaceBuilding(world, palette, props, parent, art::BuildWarehouse(),
+                  {f.At({side + 4, 0, f.size.y * 0.5f}), faceIn});
+  } else if (name == "Sawmill" || name == "ValleySawmill") {
+    Sawmill(world, palette, props, parent, f);
+  } else if (name == "PaperMill") {
+    PlaceBuilding(world, palette, props, parent, art::BuildWarehouse(),
+                  {f.At({side + 4, 0, f.size.y * 0.6f}), faceIn});
+    SpawnBlock(world, "Chimney", {3, 26, 3}, palette.Get("wall"), {f.At({side + 12, 13, f.size.y * 0.9f})},
+               &parent.transform());
+  } else if (name == "BuildersYard") {
+    for (int i = 0; i < 2; ++i)
+      PlaceBuilding(world, palette, props, parent, art::BuildHouse(uint32_t(90 + i)),
+                    {f.At({side, 0, 12.0f + 18.0f * float(i)}), faceIn});
+  } else if (name == "BridgeSite" || name == "ViaductSite") {
+    for (int i = 0; i < 3; ++i)
+      SpawnBlock(world, "Pillar", {2.5f, 12, 2.5f}, palette.Get("concrete"),
+                 {f.At({side, 6, 8.0f + 14.0f * float(i)})}, &parent.transform());
+  } else if (name == "HarbourQuay") {
+    for (int i = 0; i < 4; ++i)
+      SpawnBlock(world, "Bollard", {0.6f, 0.8f, 0.6f}, palette.Get("metal"),
+                 {f.At({-f.size.x * 0.5f + 6 + 9 * float(i), 0.4f, f.size.y - 1.5f})}, &parent.transform());
+  } else if (f.place->kind == L::PlaceKind::LoadingCamp) {
+    PlaceBuilding(world, palette, props, parent, art::BuildHouse(uint32_t(70 + name.size())),
+                  {f.At({side, 0, f.size.y - 12}), faceIn});
+    LogStack(world, palette, props, parent, {f.At({-f.size.x * 0.5f + 5, 0, f.size.y - 6}), f.Turned(90)},
+             int(50 + name.size()));
+  }
+}
+
+GameObject& PlaceFuelStation(World& world, MaterialPalette& palette, StaticBatch& props,
+                             const PlaceFrame& f) {
   const art::Model model = art::BuildFuelStation();
-  props.Add(model, palette, {L::kFuelStation});
+  const art::Pose pose{f.centre(), f.rotation};
+  props.Add(model, palette, pose);
   GameObject& station = world.CreateObject("FuelStation");
-  station.transform().SetPosition(L::kFuelStation);
+  station.transform().SetPositionAndRotation(pose.position, pose.rotation);
   for (float x : {-3.8f, 3.8f})
     for (float z : {-2.6f, 2.6f}) BoxAt(station, {x, 2.45f, z}, {0.3f, 4.9f, 0.3f});
   for (float x : {-1.5f, 1.5f}) BoxAt(station, {x, 0.85f, 0}, {0.9f, 1.7f, 0.7f});
@@ -123,26 +248,26 @@ GameObject& PlaceFuelStation(World& world, MaterialPalette& palette, StaticBatch
   BoxCollider& trigger = zone.AddComponent<BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = {9, 3, 8};
-  out.refuelZone = &zone;
-  return station;
+  return zone;
 }
 
-// The swing gate; its bar hangs under a hinge whose local z is the gate's up axis, so turning the
-// hinge about its own z swings the bar open.
-GameObject& PlaceGate(World& world, MaterialPalette& palette) {
-  const art::Model model = art::BuildSwingGate(L::kYardWidth);
-  SpawnedModel gate = SpawnModel(world, model, palette, "Gate", {L::kGate, Quaternion::Euler(0, 90, 0)});
-  const float h = L::kYardWidth * 0.5f;
-  for (float x : {-h - 0.15f, h + 0.15f}) BoxAt(*gate.root, {x, 0.7f, 0}, {0.2f, 1.4f, 0.2f});
-  GameObject& hinge = world.CreateObject("Hinge", &gate.root->transform());
-  hinge.transform().SetLocalPosition(model.attachments.at("hinge").position);
-  const Quaternion upIsZ = Quaternion::FromToRotation(Vector3::forward(), Vector3::up());
-  hinge.transform().SetLocalRotation(upIsZ);
-  GameObject& bar = *gate.Part("bar");
-  bar.transform().SetParent(&hinge.transform(), false);
-  bar.transform().SetLocalPosition(Vector3::zero());
-  bar.transform().SetLocalRotation(Quaternion::Inverse(upIsZ));
-  return hinge;
+void BuildPlaces(World& world, const RoadNetwork& network, MaterialPalette& palette, StaticBatch& props,
+                 MissionTown& out) {
+  GameObject& buildings = world.CreateObject("Buildings");
+  // The town's station first: its zone is the one the HUD's tests and the first missions pass.
+  std::vector<const L::PlaceDef*> stations;
+  for (const L::PlaceDef& place : L::Places()) {
+    const PlaceFrame f = FrameOf(network, place);
+    props.Add(art::BuildRoadPath({{0, 0, 0}, {0, 0, f.size.y}}, f.size.x, PadSurface(place.kind), kPadLift),
+              palette, {f.mouth, f.rotation});
+    if (place.kind == L::PlaceKind::FuelStation)
+      stations.push_back(&place);
+    else
+      PlaceProps(world, palette, props, buildings, f);
+  }
+  for (const L::PlaceDef* station : stations)
+    out.refuelZones.push_back(&PlaceFuelStation(world, palette, props, FrameOf(network, *station)));
+  out.buildings = LineStreets(world, network, palette, props, buildings) + buildings.transform().childCount();
 }
 
 }  // namespace
@@ -158,21 +283,34 @@ GameObject& PlaceMissionMarker(World& world, MaterialPalette& palette, GameObjec
   return marker;
 }
 
+// The bar hangs under a hinge whose local z is the gate's up axis, so turning the hinge about its own
+// z swings the bar open.
+GameObject& PlaceSwingGate(World& world, MaterialPalette& palette, Transform* parent, const art::Pose& pose,
+                           float width) {
+  const art::Model model = art::BuildSwingGate(width);
+  SpawnedModel gate = SpawnModel(world, model, palette, "Gate", pose, parent);
+  const float h = width * 0.5f;
+  for (float x : {-h - 0.15f, h + 0.15f}) BoxAt(*gate.root, {x, 0.7f, 0}, {0.2f, 1.4f, 0.2f});
+  GameObject& hinge = world.CreateObject("Hinge", &gate.root->transform());
+  hinge.transform().SetLocalPosition(model.attachments.at("hinge").position);
+  const Quaternion upIsZ = Quaternion::FromToRotation(Vector3::forward(), Vector3::up());
+  hinge.transform().SetLocalRotation(upIsZ);
+  GameObject& bar = *gate.Part("bar");
+  bar.transform().SetParent(&hinge.transform(), false);
+  bar.transform().SetLocalPosition(Vector3::zero());
+  bar.transform().SetLocalRotation(Quaternion::Inverse(upIsZ));
+  return *gate.root;
+}
+
 MissionTown BuildMissionTown(World& world, MaterialPalette& palette, StaticBatch& props) {
+  const RoadNetwork& network = RoadNetwork::Of(world);
   MissionTown out;
-  LayRoads(palette, props);
-  GameObject& buildings = world.CreateObject("Buildings");
-  PlaceSawmill(world, palette, props, buildings);
-  PlaceBuilding(world, palette, props, buildings, art::BuildWarehouse(),
-                {L::kWarehouse, Quaternion::Euler(0, 90, 0)});
-  PlaceHouses(world, palette, props, buildings);
-  out.buildings = buildings.transform().childCount();
-  PlaceFuelStation(world, palette, props, out);
-  out.gate = &PlaceGate(world, palette);
-  GameObject& markers = world.CreateObject("Markers");
-  out.loadingMarker = &PlaceMissionMarker(world, palette, markers, "LoadingPlace", L::kLoadingPlace);
-  out.deliveryMarker = &PlaceMissionMarker(world, palette, markers, "DeliveryPlace", L::kDeliveryPlace);
-  out.deliveryMarker->SetActive(false);
+  LayRoads(network, palette, props);
+  int index = 0;
+  for (const BridgeSpan& span : network.bridges())
+    BuildBridge(world, palette, span, network.roads()[size_t(span.road)].width, index++);
+  out.bridges = index;
+  BuildPlaces(world, network, palette, props, out);
   return out;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
-// The built part of the mission world: the road loop and its yards, the sawmill with its log piles,
-// the warehouse, houses, the fuel station with its refuel zone, the swing gate across the sawmill
-// yard, and the glowing markers of the loading and delivery places.
+// The built part of the mission world: the roads and tracks drawn on the ground with their junctions,
+// the bridges over the river (deck, railings and piers, solid), the town's houses along its streets,
+// the fuel stations with their refuel zones, and the buildings of every place (depots, sawmills, the
+// paper mill, the quay, the sites). Mission markers and swing gates are made here for the route.
+#include <vector>
+
+#include "content/art/model.h"
 #include "platform/core/math.h"
 
 namespace hh {
 class GameObject;
+class Transform;
 class World;
 }  // namespace hh
 
@@ -15,11 +20,9 @@ class MaterialPalette;
 class StaticBatch;
 
 struct MissionTown {
-  GameObject* gate = nullptr;            // "Gate/Hinge": turn it about its local z to swing the bar
-  GameObject* refuelZone = nullptr;      // "FuelStation/RefuelZone": trigger over the pumps
-  GameObject* loadingMarker = nullptr;   // "Markers/LoadingPlace"
-  GameObject* deliveryMarker = nullptr;  // "Markers/DeliveryPlace" (starts hidden)
+  std::vector<GameObject*> refuelZones;  // "FuelStation/RefuelZone" (the town's), then the others
   int buildings = 0;
+  int bridges = 0;
 };
 
 MissionTown BuildMissionTown(World& world, MaterialPalette& palette, StaticBatch& props);
@@ -27,5 +30,10 @@ MissionTown BuildMissionTown(World& world, MaterialPalette& palette, StaticBatch
 // A glowing ring on the ground with an arrow above it, under `parent`.
 GameObject& PlaceMissionMarker(World& world, MaterialPalette& palette, GameObject& parent, const char* name,
                                Vector3 at);
+
+// A swing gate across a road `width` wide, its posts at the pose's sides (the pose faces along the road).
+// Its child "Hinge" turns about its own local z to swing the bar open.
+GameObject& PlaceSwingGate(World& world, MaterialPalette& palette, Transform* parent, const art::Pose& pose,
+                           float width);
 
 }  // namespace hh::content

@@ -1,12 +1,15 @@
 #include "content/mission/mission_traffic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/art/mesh_builder.h"
 #include "content/art/traffic_models.h"
 #include "content/mission/mission_layout.h"
+#include "content/mission/road_network.h"
 #include "content/world_kit.h"
 #include "driving/traffic_system.h"
 #include "platform/city/road_segment.h"
@@ -23,14 +26,15 @@ namespace L = mission_layout;
 
 namespace {
 
-constexpr float kLaneWidth = L::kRoadWidth * 0.5f;
-constexpr float kLaneHeight = 0.03f;  // the road surface
-constexpr int kStraightGaps = 6;      // 30 m gaps: a spawn point in each
-constexpr int kBendGaps = 12;         // 15 degree steps: the lanes follow the bend closely
-constexpr float kLightZ = -30;        // the crossing on the east straight
-constexpr float kPi = 3.14159265f;
+constexpr float kLaneWidth = L::kPavedWidth * 0.5f;
+constexpr std::string_view kLightsInto = "TownStreet";       // ends at the town's crossing
+constexpr std::string_view kLightsOutOf = "TownStreetEast";  // starts there
+constexpr float kLaneHeight = 0.06f;                         // the road surface
+constexpr float kLongestGap = 40;                            // metres between a lane's nodes at most
+constexpr float kCornerCut = 0.35f;                          // metres a lane may cut inside a bend
+constexpr float kCrestCut = 0.08f;  // or above or below the road over a crest or a dip
 
-RoadSegment& AddSegment(World& world, Transform& parent, const char* name,
+RoadSegment& AddSegment(World& world, Transform& parent, const std::string& name,
                         const std::vector<Vector3>& nodes) {
   GameObject& o = world.CreateObject(name, &parent);
   RoadSegment& segment = o.AddComponent<RoadSegment>();
@@ -42,21 +46,27 @@ RoadSegment& AddSegment(World& world, Transform& parent, const char* name,
   return segment;
 }
 
-std::vector<Vector3> Straight(float x, float zFrom, float zTo) {
-  std::vector<Vector3> nodes;
-  for (int i = 0; i <= kStraightGaps; ++i)
-    nodes.push_back({x, kLaneHeight, zFrom + (zTo - zFrom) * float(i) / kStraightGaps});
-  return nodes;
-}
-
-// Half circle from (-sign * R, zBase) to (sign * R, zBase), bulging towards sign * +Z.
-std::vector<Vector3> Bend(float sign) {
-  const float r = L::kLoopHalfWidth;
-  std::vector<Vector3> nodes;
-  for (int i = 0; i <= kBendGaps; ++i) {
-    const float a = kPi * float(i) / kBendGaps;
-    nodes.push_back({-sign * r * std::cos(a), kLaneHeight, sign * (L::kLoopHalfLength + r * std::sin(a))});
+// A road's centre line thinned to nodes: long gaps on the straights (where cars are placed), short ones
+// round the bends so the lanes keep to the road; its ends kept exactly.
+std::vector<Vector3> SegmentNodes(const NetworkRoad& road) {
+  const std::vector<Vector3>& c = road.centre;
+  std::vector<Vector3> nodes{c.front()};
+  size_t last = 0;
+  for (size_t i = 1; i < c.size(); ++i) {
+    bool keep = i + 1 == c.size() || road.along[i + 1] - road.along[last] > kLongestGap;
+    // Would the chord to the next point stray from the road between, round a bend or over a crest?
+    for (size_t k = last + 1; k <= i && !keep && i + 1 < c.size(); ++k) {
+      float t = 0;
+      const float across =
+          SegmentDistance({c[k].x, c[k].z}, {c[last].x, c[last].z}, {c[i + 1].x, c[i + 1].z}, &t);
+      const float up = std::fabs(c[k].y - math::Lerp(c[last].y, c[i + 1].y, t));
+      keep = across > kCornerCut || up > kCrestCut;
+    }
+    if (!keep) continue;
+    nodes.push_back(c[i]);
+    last = i;
   }
+  for (Vector3& n : nodes) n.y += kLaneHeight;
   return nodes;
 }
 
@@ -125,18 +135,22 @@ MaterialPtr LampMaterial(const char* name, Color colour) {
 
 struct LightSpot {
   const char* name;
+  RoadSegment* road;
   int side;
   int node;
-  Vector3 pole;  // at the verge, on the driver's right
-  float facing;  // degrees about Y: the lamps face the cars that stop for them
 };
 
-void PlaceLight(World& world, Transform& parent, RoadSegment& road, const LightSpot& spot,
-                const MaterialPtr (&lamps)[3], const MeshPtr& lampMesh) {
+void PlaceLight(World& world, Transform& parent, const LightSpot& spot, const MaterialPtr (&lamps)[3],
+                const MeshPtr& lampMesh, art::MeshBuilder& poles) {
+  // At the verge on the driver's right, the lamps facing the cars that stop for them.
+  const Vector3 stop = spot.road->NodePosition(spot.side, spot.node);
+  const Quaternion heading = spot.road->HeadingAt(spot.side, spot.node);
+  const Vector3 pole = stop + heading * Vector3{kLaneWidth * 0.5f + 1.3f, -kLaneHeight, 1.5f};
+  const Quaternion facing = heading * Quaternion::Euler(0, 180, 0);
   GameObject& o = world.CreateObject(spot.name, &parent);
-  o.transform().SetPositionAndRotation(spot.pole, Quaternion::Euler(0, spot.facing, 0));
+  o.transform().SetPositionAndRotation(pole, facing);
   TrafficLight& light = o.AddComponent<TrafficLight>();
-  light.road = Ref<RoadSegment>(road);
+  light.road = Ref<RoadSegment>(*spot.road);
   light.side = spot.side;
   light.node = spot.node;
   light.greenTime = 10;
@@ -150,48 +164,45 @@ void PlaceLight(World& world, Transform& parent, RoadSegment& road, const LightS
     lamp.GetComponent<MeshRenderer>()->shadowCastingMode = ShadowCasting::Off;
     *slots[i] = Ref<GameObject>(lamp);
   }
+  poles.AddBox({0.14f, 3.0f, 0.14f}, art::Xform::At(pole + Vector3{0, 1.5f, 0}));
+  poles.AddBox({0.42f, 1.1f, 0.3f}, art::Xform::At(pole + facing * Vector3{0, 3.23f, 0}, facing));
 }
 
-// Both directions stop at one crossing; the poles are one mesh.
-void BuildLights(World& world, MaterialPalette& palette, RoadSegment& east) {
+// The town's crossing: the main street stops both ways before it. `into` ends at the crossing, `outOf`
+// starts there.
+void BuildLights(World& world, MaterialPalette& palette, RoadSegment& into, RoadSegment& outOf) {
   GameObject& lights = world.CreateObject("TrafficLights");
   GameObject& rightHand = world.CreateObject("RightHand", &lights.transform());
   TrafficLightSwitcher& switcher = lights.AddComponent<TrafficLightSwitcher>();
   switcher.rightHandLights = Ref<GameObject>(rightHand);
-  const float verge = L::kRoadWidth * 0.5f + 0.8f;
-  const int southNode = 4;                          // side 0 runs south: centre node 4 is z = -30
-  const int northNode = kStraightGaps - southNode;  // side 1 runs north over the same nodes
-  const LightSpot spots[2] = {
-      {"South", 0, southNode, {L::kLoopHalfWidth - verge, 0, kLightZ + 1.5f}, 0},
-      {"North", 1, northNode, {L::kLoopHalfWidth + verge, 0, kLightZ - 1.5f}, 180},
-  };
-  art::MeshBuilder poles("lightPoles");
-  for (const LightSpot& s : spots) {
-    const Quaternion turn = Quaternion::Euler(0, s.facing, 0);
-    poles.AddBox({0.14f, 3.0f, 0.14f}, art::Xform::At(s.pole + Vector3{0, 1.5f, 0}));
-    poles.AddBox({0.42f, 1.1f, 0.3f}, art::Xform::At(s.pole + turn * Vector3{0, 3.23f, 0}, turn));
-  }
-  SpawnMesh(world, "Poles", MakeMesh(poles.Build()), {palette.Get("trim")}, &lights.transform());
+  // Lanes list their nodes in their own driving order: the node before the last is the stop line.
+  const LightSpot spots[2] = {{"West", &into, 0, into.waypointCount() - 2},
+                              {"East", &outOf, 1, outOf.waypointCount() - 2}};
   art::MeshBuilder lamp("lamp");
   lamp.AddBox({0.24f, 0.24f, 0.08f});
   const MeshPtr lampMesh = MakeMesh(lamp.Build());
   const MaterialPtr lamps[3] = {LampMaterial("lampGreen", {0.2f, 1, 0.3f, 1}),
                                 LampMaterial("lampAmber", {1, 0.7f, 0.1f, 1}),
                                 LampMaterial("lampRed", {1, 0.15f, 0.1f, 1})};
-  for (const LightSpot& s : spots) PlaceLight(world, rightHand.transform(), east, s, lamps, lampMesh);
+  art::MeshBuilder poles("lightPoles");
+  for (const LightSpot& s : spots) PlaceLight(world, rightHand.transform(), s, lamps, lampMesh, poles);
+  SpawnMesh(world, "Poles", MakeMesh(poles.Build()), {palette.Get("trim")}, &lights.transform());
 }
 
 }  // namespace
 
 GameObject& BuildMissionTraffic(World& world, MaterialPalette& palette) {
   GameObject& roads = world.CreateObject("Roads");
-  const float x = L::kLoopHalfWidth, z = L::kLoopHalfLength;
-  // Clockwise seen from above, each segment starting where the last one ends.
-  AddSegment(world, roads.transform(), "Road-West", Straight(-x, -z, z));
-  AddSegment(world, roads.transform(), "Road-North", Bend(1));
-  RoadSegment& east = AddSegment(world, roads.transform(), "Road-East", Straight(x, z, -z));
-  AddSegment(world, roads.transform(), "Road-South", Bend(-1));
-  BuildLights(world, palette, east);
+  RoadSegment* into = nullptr;
+  RoadSegment* outOf = nullptr;
+  for (const NetworkRoad& road : RoadNetwork::Of(world).roads()) {
+    if (!road.carriesTraffic) continue;
+    RoadSegment& segment =
+        AddSegment(world, roads.transform(), std::string("Road-") + road.def->name, SegmentNodes(road));
+    if (std::string_view(road.def->name) == kLightsInto) into = &segment;
+    if (std::string_view(road.def->name) == kLightsOutOf) outOf = &segment;
+  }
+  if (into && outOf) BuildLights(world, palette, *into, *outOf);
 
   const MaterialPtr carMaterial = MakeColourMaterial("trafficCar", Color::white(), 0.55f);
   const CarLook looks[] = {{art::CarKind::Sedan, {0.15f, 0.3f, 0.75f, 1}, 11},

@@ -1,7 +1,7 @@
 #pragma once
-// Road traffic on the mission loop: a road segment per straight and per bend (both lanes), a light
-// crossing on the east straight, three car templates (one merged mesh each) and the TrafficSystem
-// that places them round the truck.
+// Road traffic on the mission world: a road segment (both lanes) for every paved road between two
+// junctions, lights at the town's crossing, car templates (one merged mesh each) and the TrafficSystem
+// that places them round the truck. Spurs into places and the dirt tracks carry no traffic.
 namespace hh {
 class GameObject;
 class World;

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "content/art/textures.h"
-#include "content/mission/mission_layout.h"
 #include "content/sound/sound_bank.h"
 #include "content/world_kit.h"
 #include "driving/ambience.h"
@@ -13,8 +12,6 @@
 #include "platform/render/render_scene.h"
 
 namespace hh::content {
-
-namespace L = mission_layout;
 
 namespace {
 
@@ -58,10 +55,10 @@ void RainLook(RenderSettings& s) {
 }
 
 // Streaks falling from a wide sheet above the start; the truck picks the sheet up and carries it.
-void BuildRain(World& world) {
+void BuildRain(World& world, Vector3 start) {
   GameObject& effect = world.CreateObject("RainEffect");
-  effect.transform().SetPosition(L::kStart + Vector3{0, 14, -6});  // over the truck and the chase view
-  effect.transform().SetRotation(Quaternion::Euler(90, 0, 0));     // +Z straight down
+  effect.transform().SetPosition(start + Vector3{0, 14, -6});   // over the truck and the chase view
+  effect.transform().SetRotation(Quaternion::Euler(90, 0, 0));  // +Z straight down
   ParticleSystem& p = effect.AddComponent<ParticleSystem>();
   p.emissionRate = 1300;
   p.maxParticles = 1600;
@@ -88,13 +85,13 @@ bool IsRainyMission(int mission) {
   return mission >= 0 && mission % 3 == 2;
 }
 
-float SetWeather(World& world, bool rain) {
+float SetWeather(World& world, bool rain, Vector3 start) {
   RenderSettings& s = world.GetSystem<RenderScene>()->settings;
   s.fog = true;
   s.fogMode = FogMode::Linear;
   if (rain) {
     RainLook(s);
-    BuildRain(world);
+    BuildRain(world, start);
   } else {
     ClearLook(s);
     AddLoop(world, world.CreateObject("Ambience"), sound::SoundId::Forest, 0.35f);

@@ -61,6 +61,9 @@ void DropConstraints(btDiscreteDynamicsWorld& world, btRigidBody* body) {
 
 Physics::Physics() : core_(std::make_unique<PhysicsCore>()), contacts_(std::make_unique<PhysicsContacts>()) {
   core_->world.setGravity(btVector3(0, -9.81f, 0));
+  // Only active objects get their bounds recomputed each step: static scenery (thousands of tree
+  // trunks) is refreshed when it is moved (PlaceCollider), bodies wake when they move.
+  core_->world.setForceUpdateAllAabbs(false);
 }
 
 Physics::~Physics() {

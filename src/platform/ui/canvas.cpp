@@ -28,8 +28,23 @@ HH_BIND(Canvas) {
   b.readonly("isShown", [](const Canvas& c) { return c.isShown(); });
 }
 
+namespace {
+struct WokenCanvases {
+  std::vector<Canvas*> list;
+};
+}  // namespace
+
 void Canvas::Awake() {
   RectTransform::Of(gameObject());
+  world().Statics<WokenCanvases>().list.push_back(this);
+}
+
+void Canvas::OnDestroy() {
+  std::erase(world().Statics<WokenCanvases>().list, this);
+}
+
+const std::vector<Canvas*>& Canvas::Woken(const World& world) {
+  return const_cast<World&>(world).Statics<WokenCanvases>().list;
 }
 
 float Canvas::ScaleFor(float w, float h) const {

@@ -3,6 +3,8 @@
 // screenHeight); its scaler picks how many pixels one canvas unit takes, so a layout made for the
 // reference resolution fits other screens. Canvases draw in sortingOrder order (later ones on top
 // among equals); inside a canvas the hierarchy order decides, later siblings over earlier ones.
+#include <vector>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/math.h"
 #include "platform/ui/rect.h"
@@ -30,6 +32,9 @@ class Canvas : public Behaviour {
   float scaleFactor = 1;  // pixels per unit in ConstantPixelSize mode
 
   void Awake() override;
+  void OnDestroy() override;
+  // Every canvas of the world that has woken and not been destroyed, in no particular order.
+  static const std::vector<Canvas*>& Woken(const World& world);
 
   // Pixels per canvas unit for a screen of that size.
   float ScaleFor(float screenWidth, float screenHeight) const;

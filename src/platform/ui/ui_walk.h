@@ -40,11 +40,18 @@ void Visit(GameObject& o, const Rect& parentRect, const Matrix4x4& parentToScree
 
 }  // namespace detail
 
-// f(Canvas&) for every active, enabled root canvas, in hierarchy order.
+// f(Canvas&) for every active, enabled root canvas, in hierarchy order. Only the scene's roots that
+// hold a woken canvas are walked: a large world of props costs nothing here.
 template <class F>
 void ForEachCanvas(World& world, F&& f) {
   const auto& roots = world.activeScene().roots();
-  for (size_t i = 0; i < roots.size(); ++i) detail::FindCanvases(*roots[i], f);
+  const std::vector<Canvas*>& woken = Canvas::Woken(world);
+  for (size_t i = 0; i < roots.size(); ++i) {
+    bool holds = false;
+    for (size_t k = 0; k < woken.size() && !holds; ++k)
+      holds = &woken[k]->transform().root() == &roots[i]->transform();
+    if (holds) detail::FindCanvases(*roots[i], f);
+  }
 }
 
 // visit(GameObject&, const Node&) for the canvas and every active object under it, back to front.

@@ -129,6 +129,14 @@ void GpuCache::BuildLods(MeshEntry& e, const MeshData& data) {
   }
 }
 
+MeshSet& GpuCache::OwnedSet(const std::shared_ptr<const void>& owner, uint64_t version, bool& needsUpload) {
+  OwnedEntry& e = owned_[owner.get()];
+  needsUpload = e.set.pieces.empty() || e.gpu.version != version || e.owner.lock() != owner;
+  e.owner = owner;
+  e.gpu.version = version;
+  return e.set;
+}
+
 GpuMesh& GpuCache::Owned(const std::shared_ptr<const void>& owner, uint64_t version, bool& needsUpload) {
   OwnedEntry& e = owned_[owner.get()];
   needsUpload = !e.gpu.vao || e.gpu.version != version || e.owner.lock() != owner;

@@ -27,6 +27,13 @@ struct GpuMesh {
   float coarserError = 0;
 };
 
+// Meshes the renderer builds as one set from an asset (a terrain's chunks): the first mesh of each
+// piece, and the ownership of every mesh (levels included).
+struct MeshSet {
+  std::vector<const GpuMesh*> pieces;
+  std::vector<std::unique_ptr<GpuMesh>> meshes;
+};
+
 // Uploads interleaved vertices and indices into a mesh's buffers and sets its vertex layout
 // (attributes 0..3 per vertex, 4..7 the per-instance model matrix).
 void UploadMesh(GpuMesh& gpu, const MeshData& data);
@@ -53,6 +60,7 @@ class GpuCache {
   const GpuMesh* Mesh(const MeshPtr& mesh);
   // For meshes the renderer makes itself (terrain), keyed by the asset they are made from.
   GpuMesh& Owned(const std::shared_ptr<const void>& owner, uint64_t version, bool& needsUpload);
+  MeshSet& OwnedSet(const std::shared_ptr<const void>& owner, uint64_t version, bool& needsUpload);
   GLuint Texture(const Texture* texture);
   const MaterialState& Material(const MaterialPtr& material);
   const MaterialState& FallbackMaterial() const { return fallback_; }
@@ -91,6 +99,7 @@ class GpuCache {
   struct OwnedEntry {
     std::weak_ptr<const void> owner;
     GpuMesh gpu;
+    MeshSet set;
   };
   std::unordered_map<const void*, OwnedEntry> owned_;
   std::unordered_map<const hh::Texture*, TextureEntry> textures_;

@@ -5,6 +5,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/gl/terrain_chunks.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/terrain.h"
@@ -13,57 +14,14 @@ namespace hh::gl {
 
 namespace {
 
-// One texture repeat every this many metres of terrain.
-constexpr float kTerrainTile = 8.0f;
-// The height field is cut into this many chunks per side, each culled on its own.
-constexpr int kTerrainChunks = 6;
 // How far a coarser level may stray, in pixels on screen, before the finer one is drawn instead.
 constexpr float kLodErrorPixels = 1.5f;
 // Casters further out of the shadowed reach than this many times their radius are left out.
 constexpr float kShadowReachPerSize = 3.0f;
 // Casters whose radius covers fewer pixels of the view than this are left out.
 constexpr float kMinCasterPixels = 10.0f;
-
-MeshData BuildTerrainMesh(const TerrainData& data, int maxCells) {
-  const int res = data.heightmapResolution();
-  const int step = std::max(1, (res - 1 + maxCells - 1) / std::max(1, maxCells));
-  std::vector<int> samples;
-  for (int i = 0; i < res - 1; i += step) samples.push_back(i);
-  samples.push_back(res - 1);
-  const int n = int(samples.size());
-  const Vector3 size = data.size;
-  const float cell = 1.0f / float(res - 1);
-  MeshData mesh;
-  mesh.name = data.name;
-  mesh.vertices.reserve(size_t(n) * size_t(n));
-  for (int zi = 0; zi < n; ++zi) {
-    for (int xi = 0; xi < n; ++xi) {
-      const float u = float(samples[size_t(xi)]) * cell, v = float(samples[size_t(zi)]) * cell;
-      Vertex vert;
-      vert.position = {u * size.x, data.GetInterpolatedHeight(u, v), v * size.z};
-      vert.normal = data.GetInterpolatedNormal(u, v);
-      vert.uv = {vert.position.x / kTerrainTile, vert.position.z / kTerrainTile};
-      mesh.vertices.push_back(vert);
-    }
-  }
-  mesh.indices.reserve(size_t(n - 1) * size_t(n - 1) * 6);
-  const int cells = n - 1;
-  for (int cz = 0; cz < kTerrainChunks; ++cz) {
-    for (int cx = 0; cx < kTerrainChunks; ++cx) {
-      SubMesh chunk{uint32_t(mesh.indices.size()), 0, 0};
-      for (int z = cells * cz / kTerrainChunks; z < cells * (cz + 1) / kTerrainChunks; ++z) {
-        for (int x = cells * cx / kTerrainChunks; x < cells * (cx + 1) / kTerrainChunks; ++x) {
-          const auto i00 = uint32_t(z * n + x), i10 = i00 + 1, i01 = i00 + uint32_t(n), i11 = i01 + 1;
-          // Clockwise seen from above.
-          mesh.indices.insert(mesh.indices.end(), {i00, i01, i11, i00, i11, i10});
-        }
-      }
-      chunk.indexCount = uint32_t(mesh.indices.size()) - chunk.firstIndex;
-      if (chunk.indexCount) mesh.submeshes.push_back(chunk);
-    }
-  }
-  return mesh;
-}
+// Terrain detail at full quality, in the grid cells per side the quality levels ask for.
+constexpr float kFullTerrainCells = 256;
 
 bool Before(const DrawItem& a, const DrawItem& b) {
   if (a.material != b.material) return a.material < b.material;
@@ -120,24 +78,21 @@ void SceneItems::Collect(RenderScene& scene, GpuCache& cache, int terrainCells) 
   for (Terrain* t : scene.terrains) AddTerrain(*t, cache, terrainCells);
 }
 
+// The ground in chunks, each drawn at the level of detail its distance allows (SelectVisible).
 void SceneItems::AddTerrain(Terrain& terrain, GpuCache& cache, int terrainCells) {
   const TerrainDataPtr& data = terrain.terrainData;
   if (!data) return;
   bool upload = false;
-  GpuMesh& gpu = cache.Owned(data, data->version() * 4096 + uint64_t(terrainCells), upload);
-  if (upload) {
-    const MeshData mesh = BuildTerrainMesh(*data, terrainCells);
-    UploadMesh(gpu, mesh);
-  }
+  MeshSet& chunks = cache.OwnedSet(data, data->version() * 4096 + uint64_t(terrainCells), upload);
+  if (upload) BuildTerrainChunks(*data, float(terrainCells) / kFullTerrainCells, chunks);
   const Matrix4x4 place = Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one());
   terrainDefault_.color = {0.42f, 0.55f, 0.30f, 1};
   terrainDefault_.glossiness = 0.1f;
   const MaterialState* ground =
       terrain.materialTemplate ? &cache.Material(terrain.materialTemplate) : &terrainDefault_;
-  for (size_t i = 0; i < gpu.submeshes.size(); ++i) {
-    SceneObject& chunk = AddObject(&gpu, place, gpu.submeshBounds[i], terrain.gameObject().layer());
+  for (const GpuMesh* piece : chunks.pieces) {
+    SceneObject& chunk = AddObject(piece, place, terrain.gameObject().layer());
     chunk.materialCount = 1;
-    chunk.firstSub = int(i);
     chunk.castShadows = false;  // a height field shades itself through its normals
     chunk.drawLast = true;
     materials_.push_back(ground);
