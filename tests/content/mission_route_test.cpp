@@ -118,6 +118,21 @@ TEST_F(MissionRouteScene, EveryMissionHasItsOwnPlacesAndARouteOnTheRoads) {
   }
 }
 
+TEST_F(MissionRouteScene, TheInfoPanelFoldsAndOpensByKeyOrPad) {
+  Start(0);
+  ASSERT_EQ(Play("frames 3\n"), 0) << out.str();
+  for (const char* key : {"Tab", "Pad RS"}) {
+    SCOPED_TRACE(key);
+    const std::string press = std::string("key down ") + key + "\nframes 1\nkey up " + key + "\nframes 1\n";
+    ASSERT_EQ(Play(press), 0) << out.str();
+    EXPECT_FALSE(Shown("Canvas/ControlPanel/InfoPanel/InfoImage")) << "one press folds it, and only that";
+    EXPECT_TRUE(Shown("Canvas/ControlPanel/InfoPanel/OpenButton"));
+    ASSERT_EQ(Play(press), 0) << out.str();
+    EXPECT_TRUE(Shown("Canvas/ControlPanel/InfoPanel/InfoImage"));
+    EXPECT_FALSE(Shown("Canvas/ControlPanel/InfoPanel/OpenButton"));
+  }
+}
+
 // Where a run begins the truck and its trailer stand on a pad, off the lanes the traffic drives.
 TEST_F(MissionRouteScene, EveryMissionStartsClearOfTheTrafficLanes) {
   const content::RoadNetwork& network = content::RoadNetwork::Of(world);

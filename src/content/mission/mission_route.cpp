@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/ui/button.h"
+#include "platform/ui/key_bindings.h"
 #include "platform/ui/rect_transform.h"
 #include "shell/ai_control.h"
 #include "shell/finish.h"
@@ -53,6 +54,7 @@ const MissionPlan kPlans[kMissionCount] = {
     {"LogYard", "LogYard", "LogYard"},
     {"FarmField", "FarmField", "FarmField"},
 };
+constexpr const char* kInfoKeys = "Tab|Pad RS";
 
 struct DataCache {
   std::unique_ptr<MissionRouteData> data;
@@ -140,6 +142,11 @@ InfoTextControl& BuildInfoPanel(World& world, const DrivingHud& hud) {
   ui::Button& open =
       M::MakeButton(world, panel.transform(), "OpenButton", "INFO", {{0, 35}, {160, 64}}, S::kQuiet);
   open.gameObject().SetActive(false);
+  // One key folds and opens it, so a keyboard or pad player can clear the view too.
+  close.gameObject().AddComponent<ui::KeyButton>().keys = kInfoKeys;
+  open.gameObject().AddComponent<ui::KeyButton>().keys = kInfoKeys;
+  KeyCap(world, close.transform(), "TAB", {0.5f, 0}, {0, -24});
+  KeyCap(world, open.transform(), "TAB", {1, 0.5f}, {44, 0});
   InfoTextControl& info = panel.gameObject().AddComponent<InfoTextControl>();
   info.infoText = Ref<ui::Text>(&text);
   info.infoTextImage = Ref<GameObject>(&box.gameObject());
