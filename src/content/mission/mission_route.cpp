@@ -145,7 +145,7 @@ InfoTextControl& BuildInfoPanel(World& world, const DrivingHud& hud) {
   // One key folds and opens it, so a keyboard or pad player can clear the view too.
   close.gameObject().AddComponent<ui::KeyButton>().keys = kInfoKeys;
   open.gameObject().AddComponent<ui::KeyButton>().keys = kInfoKeys;
-  KeyCap(world, close.transform(), "TAB", {0.5f, 0}, {0, -24});
+  KeyCap(world, close.transform(), "TAB", {0.5f, 1}, {0, 24});  // above: the text runs under it
   KeyCap(world, open.transform(), "TAB", {1, 0.5f}, {44, 0});
   InfoTextControl& info = panel.gameObject().AddComponent<InfoTextControl>();
   info.infoText = Ref<ui::Text>(&text);
