@@ -83,7 +83,8 @@ Transform& MissionLoader::loadZone() {
 }
 
 GameObject& MissionLoader::pileLog(int i) {
-  GameObject* log = world.FindByPath(i == 0 ? "PileLog" : "PileLog#" + std::to_string(i + 1));
+  GameObject* log =
+      world.FindByPath(i == 0 ? "Machines/PileLog" : "Machines/PileLog#" + std::to_string(i + 1));
   EXPECT_NE(log, nullptr) << i;
   return *log;
 }

@@ -153,9 +153,10 @@ INSTANTIATE_TEST_SUITE_P(Stops, LoaderPoses,
 TEST_F(MissionLoader, FourLogsFromASlantedStopMakeAFullLoad) {
   ASSERT_EQ(Play(ParkRig(84, 11, 83)), 0) << out.str();
   CraneOperator op = Operator();
+  const Transform* pile = &world.FindByPath("Machines")->transform();
   auto onThePile = [&]() -> GameObject* {
     for (int i = 0; i < 5; ++i)
-      if (GameObject& log = pileLog(i); log.transform().parent() == nullptr) return &log;
+      if (GameObject& log = pileLog(i); log.transform().parent() == pile) return &log;
     return nullptr;
   };
   for (int lift = 0; lift < 5 && counter().count < LogAttechmentNextMisInfo::kFullLoad; ++lift) {

@@ -186,13 +186,14 @@ SpawnedCrane SpawnCrane(World& world, MaterialPalette& palette, Transform& paren
 
 // The pile's logs lie side by side outwards from the crane, each across the line from the axis, so
 // the grab at its resting turn closes round any of them and brings it round lying along the trailer.
-void PlaceLogPile(World& world, MaterialPalette& palette, const art::Pose& axis, int site) {
+void PlaceLogPile(World& world, MaterialPalette& palette, const art::Pose& axis, int site,
+                  Transform& parent) {
   const float bearing = kPileBearing * math::kDeg2Rad;
   for (int i = 0; i < kPileLogs; ++i) {
     const float out = kPileNearest + kPileSpacing * float(i);
     const Vector3 at = axis.Apply({std::sin(bearing) * out, kLogLift, std::cos(bearing) * out});
     SpawnLog(world, palette, "PileLog", 1, uint32_t(70 + 10 * site + i),
-             {at, axis.rotation * Quaternion::Euler(0, kPileBearing + 90, 0)});
+             {at, axis.rotation * Quaternion::Euler(0, kPileBearing + 90, 0)}, &parent);
   }
 }
 
@@ -236,7 +237,7 @@ LogCraneSite BuildLogCraneSite(World& world, MaterialPalette& palette, const Dri
   site.grab = crane.grab;
   site.panel = &BuildCranePanel(world, hud, *crane.control, *crane.grab);
 
-  PlaceLogPile(world, palette, axis, place.index);
+  PlaceLogPile(world, palette, axis, place.index, parent);
   GameObject& pile = world.CreateObject("PileCentre", &crane.root->transform());
   const float bearing = kPileBearing * math::kDeg2Rad;
   const float middle = kPileNearest + kPileSpacing * float(kPileLogs - 1) * 0.5f;

@@ -43,6 +43,7 @@ inline constexpr float kPileNearest = 4.5f;
 inline constexpr float kPileSpacing = 1.5f;
 inline constexpr int kPileLogs = 5;
 
+// The crane, its pile and its zone go under `parent`, so they sleep and wake with it.
 LogCraneSite BuildLogCraneSite(World& world, MaterialPalette& palette, const DrivingHud& hud,
                                Transform& parent, const CraneSitePlace& place);
 
