@@ -7,8 +7,13 @@
 #     -w SECONDS   warm-up after the scene is shown, before the measured frames (default 2)
 #     -c CASES     cases, e.g. "menu:1 mission:3" (default: menu and mission at levels 1..4)
 #     -s DIR       also write a screenshot per case and binary into DIR (taken on the first run)
-# Each result is "fps / CPU ms per frame / busy ms per frame"; the mission holds 60 fps by design, so
-# its busy time (print-fps, when the binary has it) tells the headroom under that cap.
+#     --cores LIST pin the game to that many cores, e.g. "2" or "all,2" (default all): taskset on the last
+#                  N cores this script may use, and the rasteriser (llvmpipe) gets N threads; one table
+#                  per entry
+# Each result is "fps / CPU ms per frame / busy ms per frame / draw calls / fragments per pixel"; the
+# mission holds 60 fps by design, so its busy time (print-fps, when the binary has it) tells the headroom
+# under that cap. Draw calls and fragment shader invocations per screen pixel are the renderer's means over
+# the measured frames (- when the binary or the driver cannot count them).
 # Builds nothing. Several binaries are compared A/B: each round plays every case on each of them.
 # The time of N frames is read between two lines the scenario prints, stamped as they arrive, so start-up
 # and scene loading stay outside it. Prints the median frames per second of each case and binary.
@@ -20,7 +25,18 @@ runs=5
 warmup=2
 cases="menu:1 menu:2 menu:3 menu:4 mission:1 mission:2 mission:3 mission:4"
 shots=""
-usage() { sed -n "2,14p" "$0" >&2; exit 2; }
+coreset="all"
+usage() { sed -n "2,20p" "$0" >&2; exit 2; }
+# The one long option, taken out before getopts sees the rest.
+args=()
+while (($#)); do
+  case $1 in
+    --cores) (($# >= 2)) || usage; coreset=$2; shift 2 ;;
+    --cores=*) coreset=${1#--cores=}; shift ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
+set -- "${args[@]}"
 while getopts "d:n:r:w:c:s:h" opt; do
   case $opt in
     d) display=$OPTARG ;;
@@ -40,6 +56,35 @@ for b in "$@"; do
   bins+=("$(realpath "$b")")
 done
 [[ -z $shots ]] || { mkdir -p "$shots" && shots=$(realpath "$shots"); }
+
+# The cores this script may run on, one number a line.
+allowed_cpus() {
+  local list
+  list=$(taskset -pc $$ 2>/dev/null) || { seq 0 $(($(nproc) - 1)); return; }
+  list=${list##*: }
+  tr ',' '\n' <<<"$list" | awk -F- '{ if (NF == 2) for (i = $1; i <= $2; i++) print i; else print $1 }'
+}
+mapfile -t cpus < <(allowed_cpus)
+coresets=()
+for n in ${coreset//,/ }; do
+  if [[ $n == all ]]; then
+    coresets+=(all)
+  elif [[ $n =~ ^[1-9][0-9]*$ ]] && ((n <= ${#cpus[@]})); then
+    command -v taskset >/dev/null || { echo "window_fps: --cores needs taskset" >&2; exit 1; }
+    coresets+=("$n")
+  else
+    echo "window_fps: --cores takes all or 1..${#cpus[@]}, not $n" >&2
+    exit 2
+  fi
+done
+((${#coresets[@]})) || usage
+# The command prefix that pins to N cores: the last N, away from the first ones other jobs favour.
+pin_prefix() {
+  [[ $1 == all ]] && return
+  local picked
+  picked=$(printf '%s\n' "${cpus[@]}" | tail -n "$1" | paste -sd,)
+  printf 'taskset -c %s env LP_NUM_THREADS=%s' "$picked" "$1"
+}
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -98,21 +143,26 @@ cpu_seconds() {
 # Plays one case; prints the frames per second and the CPU milliseconds per frame, or nothing when the
 # run failed. The CPU time counts the work of a frame even when other jobs hold the cores.
 measure() {
-  local bin=$1 scene=$2 level=$3 shot=$4 timed=$5
+  local bin=$1 scene=$2 level=$3 shot=$4 timed=$5 cores=$6
   local script=$work/$scene-$level.hhs prefs=$work/prefs-$RANDOM$RANDOM.sqlite3
+  local -a pin
+  read -r -a pin <<<"$(pin_prefix "$cores")"
   write_script "$scene" "$level" "$shot" "$timed" >"$script"
-  local start="" stop="" cpu0="" cpu1="" busy="-" line pid
+  local start="" stop="" cpu0="" cpu1="" busy="-" draws="-" frags="-" why="" line pid
   # The X driver only: a display that went away must fail the run, not fall back to an off-screen one.
   [[ -S /tmp/.X11-unix/X${display#:} ]] || { echo "window_fps: display $display is gone" >&2; return; }
   exec {game}< <(cd "$work" && DISPLAY=$display SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy \
-    exec "$bin" --prefs "$prefs" --scene 0 --run "$script" 2>&1)
+    exec "${pin[@]}" "$bin" --prefs "$prefs" --scene 0 --run "$script" 2>&1)
   pid=$!
   while IFS= read -r line <&"$game"; do
     if [[ $line == "fps "*" busy "* ]]; then
       busy=${line#* busy }
       busy=${busy%% ms*}
+      [[ $line == *" draws "* ]] && { draws=${line#* draws }; draws=${draws%% *}; }
+      [[ $line == *" fragments "* ]] && { frags=${line#* fragments }; frags=${frags%% *}; }
       continue
     fi
+    [[ $line == "[script]"* || $line == "[error]"* ]] && why=$line
     [[ $line == QualitySettings* ]] || continue
     [[ $line == *$'\t'$level ]] || { echo "window_fps: level $level not applied: $line" >&2; break; }
     if [[ -z $start ]]; then
@@ -124,46 +174,56 @@ measure() {
   exec {game}<&-
   wait "$pid" 2>/dev/null
   rm -f "$prefs"
-  [[ -n $stop && -n $cpu0 && -n $cpu1 ]] || { echo "window_fps: $bin $scene:$level did not finish" >&2; return; }
+  [[ -n $stop && -n $cpu0 && -n $cpu1 ]] || { echo "window_fps: $bin $scene:$level did not finish${why:+: $why}" >&2; return; }
   awk -v n="$frames" -v a="$start" -v b="$stop" -v c0="$cpu0" -v c1="$cpu1" -v busy="$busy" \
-    'BEGIN { printf "%.1f %.2f %s\n", n / (b - a), 1000 * (c1 - c0) / n, busy }'
+    -v d="$draws" -v f="$frags" 'BEGIN { printf "%.1f %.2f %s %s %s\n", n / (b - a), 1000 * (c1 - c0) / n, busy, d, f }'
 }
 
-declare -A fps cpu busy
+declare -A fps cpu busy draws frags
 timed=()
 for b in "${bins[@]}"; do
   if knows_print_fps "$b"; then timed+=(1); else timed+=(0); fi
 done
 for ((run = 1; run <= runs; run++)); do
-  for c in $cases; do
-    for i in "${!bins[@]}"; do
-      shot=""
-      ((run == 1)) && [[ -n $shots ]] && shot="$shots/${c/:/-}-bin$((i + 1)).png"
-      read -r f ms b < <(measure "${bins[$i]}" "${c%%:*}" "${c##*:}" "$shot" "${timed[$i]}")
-      [[ -n ${f:-} ]] || continue
-      fps[$c/$i]+="$f "
-      cpu[$c/$i]+="$ms "
-      [[ $b == - ]] || busy[$c/$i]+="$b "
+  for cores in "${coresets[@]}"; do
+    for c in $cases; do
+      for i in "${!bins[@]}"; do
+        shot=""
+        ((run == 1)) && [[ -n $shots && $cores == "${coresets[0]}" ]] && shot="$shots/${c/:/-}-bin$((i + 1)).png"
+        read -r f ms b d fr < <(measure "${bins[$i]}" "${c%%:*}" "${c##*:}" "$shot" "${timed[$i]}" "$cores")
+        [[ -n ${f:-} ]] || continue
+        k=$cores/$c/$i
+        fps[$k]+="$f "
+        cpu[$k]+="$ms "
+        [[ $b == - ]] || busy[$k]+="$b "
+        [[ $d == - ]] || draws[$k]+="$d "
+        [[ $fr == - ]] || frags[$k]+="$fr "
+      done
     done
   done
   echo "run $run/$runs done" >&2
 done
 
 median() { tr ' ' '\n' | grep . | sort -g | awk '{ v[NR] = $1 } END {
-  if (NR == 0) { print "n/a"; exit }
+  if (NR == 0) { print "-"; exit }
   print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-echo "median over $runs runs of $frames frames: fps / CPU ms per frame (all threads) / busy ms per frame"
+echo "median over $runs runs of $frames frames:"
+echo "fps / CPU ms per frame (all threads) / busy ms per frame / draw calls / fragments per pixel"
 echo "(busy: the window's mean time before the wait for a frame-rate cap; - when the binary cannot tell)"
-printf '%-12s' "case"
-for i in "${!bins[@]}"; do printf '  %-22s' "bin$((i + 1))"; done
-printf '  fps of each run\n'
-for c in $cases; do
-  printf '%-12s' "$c"
-  for i in "${!bins[@]}"; do
-    b=$(median <<<"${busy[$c/$i]:-}")
-    [[ $b == n/a ]] && b=-
-    printf '  %-22s' "$(median <<<"${fps[$c/$i]:-}") / $(median <<<"${cpu[$c/$i]:-}") / $b"
+for cores in "${coresets[@]}"; do
+  if [[ $cores == all ]]; then echo "cores: all (${#cpus[@]})"; else echo "cores: $cores ($(pin_prefix "$cores"))"; fi
+  printf '%-12s' "case"
+  for i in "${!bins[@]}"; do printf '  %-36s' "bin$((i + 1))"; done
+  printf '  fps of each run\n'
+  for c in $cases; do
+    printf '%-12s' "$c"
+    for i in "${!bins[@]}"; do
+      k=$cores/$c/$i
+      cell="$(median <<<"${fps[$k]:-}") / $(median <<<"${cpu[$k]:-}") / $(median <<<"${busy[$k]:-}")"
+      cell+=" / $(median <<<"${draws[$k]:-}") / $(median <<<"${frags[$k]:-}")"
+      printf '  %-36s' "$cell"
+    done
+    printf '  %s\n' "$(for i in "${!bins[@]}"; do printf '[%s] ' "${fps[$cores/$c/$i]:-}"; done)"
   done
-  printf '  %s\n' "$(for i in "${!bins[@]}"; do printf '[%s] ' "${fps[$c/$i]:-}"; done)"
 done
 for i in "${!bins[@]}"; do echo "bin$((i + 1)) = ${bins[$i]}"; done

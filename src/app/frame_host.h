@@ -9,7 +9,9 @@ struct FrameReport {
   int frames = 0;
   double frame = 0;  // mean
   double medianFrame = 0;
-  double busy = 0;  // mean of the part before the wait for the target frame rate
+  double busy = 0;                // mean of the part before the wait for the target frame rate
+  double drawCalls = -1;          // mean per frame; -1 when the host draws nothing
+  double fragmentsPerPixel = -1;  // mean fragment shader invocations per screen pixel; -1 uncounted
 };
 
 class FrameHost {

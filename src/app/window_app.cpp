@@ -45,7 +45,8 @@ class WindowHost : public FrameHost {
   bool hasView() const override { return true; }
   FrameReport RecentFrames(int count) const override {
     const FrameTimeSummary s = loop_.RecentFrames(count);
-    return {s.frames, s.frame, s.medianFrame, s.busy};
+    const RenderCountSummary c = loop_.RecentCounts(count);
+    return {s.frames, s.frame, s.medianFrame, s.busy, c.frames ? c.drawCalls : -1, c.fragmentsPerPixel};
   }
 
  private:

@@ -35,6 +35,11 @@ TEST(PrintFpsParse, TakesAFrameCountOfAtLeastOne) {
 TEST(PrintFpsLine, ShowsRateLengthsAndBusyPart) {
   EXPECT_EQ(FpsLine({300, 0.02, 0.0125, 0.008}),
             "fps 50.0 frame 20.00 ms median 12.50 ms busy 8.00 ms (125.0 fps) over 300 frames");
+  EXPECT_EQ(FpsLine({60, 0.02, 0.02, 0.01, 54.5, 1.234}),
+            "fps 50.0 frame 20.00 ms median 20.00 ms busy 10.00 ms (100.0 fps) over 60 frames draws 54.5 "
+            "fragments 1.23 per pixel");
+  EXPECT_EQ(FpsLine({60, 0.02, 0.02, 0.01, 18, -1}),
+            "fps 50.0 frame 20.00 ms median 20.00 ms busy 10.00 ms (100.0 fps) over 60 frames draws 18.0");
 }
 
 class PrintFpsTest : public PlayerTest {};

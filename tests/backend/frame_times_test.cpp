@@ -61,5 +61,21 @@ TEST(FramePacerTimes, AFrameCountsOnceItEndedAndTheNextBegan) {
   EXPECT_GE(s.frame, s.busy);
 }
 
+TEST(RenderCounts, MeansOfTheLastFramesAndFragmentsOnlyWhereCounted) {
+  RenderCounts c;
+  EXPECT_EQ(c.Summary(5).frames, 0);
+  c.Add(500, 9000, 100);  // older than the frames asked about
+  c.Add(10, -1, 100);     // not counted: left out of the fragments' mean, not taken as 0
+  c.Add(20, 150, 100);
+  c.Add(30, 250, 100);
+  const RenderCountSummary s = c.Summary(3);
+  EXPECT_EQ(s.frames, 3);
+  EXPECT_NEAR(s.drawCalls, 20, 1e-9);
+  EXPECT_NEAR(s.fragmentsPerPixel, 2.0, 1e-6);
+  RenderCounts none;
+  none.Add(7, -1, 100);
+  EXPECT_EQ(none.Summary(1).fragmentsPerPixel, -1);
+}
+
 }  // namespace
 }  // namespace hh

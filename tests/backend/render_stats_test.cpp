@@ -147,5 +147,23 @@ TEST_F(RenderStatsTest, UnwritableScreenshotIsLoggedNotFatal) {
   EXPECT_TRUE(world->log.Contains(LogLevel::Error, "cannot write screenshot /nonexistent-dir/x/shot.png"));
 }
 
+// A wall that fills the view shades each pixel about once; a second wall behind it adds what the
+// driver shades of hidden surfaces. Read a few frames late, so a few frames are drawn first.
+TEST_F(RenderStatsTest, CountsTheFragmentsShaded) {
+  FlatCamera();
+  MeshPtr wall = MakeMesh(BoxMesh({200, 200, 1}));
+  AddMesh(wall, Colored(Color::white(), "Unlit"), {0, 0, 0});
+  for (int i = 0; i < 6; ++i) Frame();
+  const long long one = renderer->stats().fragments;
+  if (one < 0) GTEST_SKIP() << "the driver counts no fragments";
+  const double pixels = double(kWidth) * kHeight;
+  EXPECT_GT(one, pixels * 0.95);
+  EXPECT_LT(one, pixels * 1.3);
+  AddMesh(wall, Colored(Color::red(), "Unlit"), {0, 0, 10});
+  for (int i = 0; i < 6; ++i) Frame();
+  EXPECT_EQ(renderer->stats().drawCalls, 2);
+  EXPECT_GE(renderer->stats().fragments, one);
+}
+
 }  // namespace
 }  // namespace hh::test

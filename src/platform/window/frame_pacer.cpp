@@ -48,6 +48,28 @@ FrameTimeSummary FrameTimes::Summary(int count) const {
   return {n, frameSum / n, Median(frames), busySum / n};
 }
 
+void RenderCounts::Add(int drawCalls, long long fragments, int pixels) {
+  draws_[size_t(next_)] = drawCalls;
+  perPixel_[size_t(next_)] = fragments < 0 || pixels <= 0 ? -1.0f : float(double(fragments) / pixels);
+  next_ = (next_ + 1) % kCapacity;
+  size_ = std::min(size_ + 1, kCapacity);
+}
+
+RenderCountSummary RenderCounts::Summary(int count) const {
+  const int n = std::clamp(count, 0, size_);
+  if (n == 0) return {};
+  double draws = 0, perPixel = 0;
+  int counted = 0;
+  for (int i = 1; i <= n; ++i) {
+    const size_t at = size_t((next_ - i + kCapacity) % kCapacity);
+    draws += draws_[at];
+    if (perPixel_[at] < 0) continue;
+    perPixel += perPixel_[at];
+    ++counted;
+  }
+  return {n, draws / n, counted ? perPixel / counted : -1.0};
+}
+
 FramePacer::FramePacer() : frequency_(SDL_GetPerformanceFrequency()) {}
 
 double FramePacer::Now() const {

@@ -37,6 +37,28 @@ class FrameTimes {
   int size_ = 0;
 };
 
+// The renderer's counts of the recent frames: mean draw calls and mean fragment shader invocations per
+// screen pixel (-1 when the driver counted none of those frames).
+struct RenderCountSummary {
+  int frames = 0;
+  double drawCalls = 0;
+  double fragmentsPerPixel = -1;
+};
+
+class RenderCounts {
+ public:
+  static constexpr int kCapacity = FrameTimes::kCapacity;
+  // fragments < 0: not counted this frame.
+  void Add(int drawCalls, long long fragments, int pixels);
+  RenderCountSummary Summary(int count) const;
+
+ private:
+  std::array<int, kCapacity> draws_{};
+  std::array<float, kCapacity> perPixel_{};
+  int next_ = 0;
+  int size_ = 0;
+};
+
 class FramePacer {
  public:
   FramePacer();

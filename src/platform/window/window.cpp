@@ -94,6 +94,8 @@ bool WindowLoop::Step() {
   }
   if (options_.beforeFrame) options_.beforeFrame(world_);
   world_.Tick(dt);
+  const RenderStats& drawn = renderer_->stats();
+  counts_.Add(drawn.drawCalls, drawn.fragments, world_.app.screenWidth * world_.app.screenHeight);
   FulfilScreenshotRequests(world_, world_.app.screenWidth, world_.app.screenHeight);
   window_->Swap();
   if (world_.quitRequested()) return false;
@@ -111,6 +113,10 @@ void WindowLoop::Close() {
 
 FrameTimeSummary WindowLoop::RecentFrames(int count) const {
   return pacer_ ? pacer_->times().Summary(count) : FrameTimeSummary{};
+}
+
+RenderCountSummary WindowLoop::RecentCounts(int count) const {
+  return counts_.Summary(count);
 }
 
 int RunWindow(World& world, const WindowOptions& options) {

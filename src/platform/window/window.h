@@ -43,6 +43,8 @@ class WindowLoop {
   void Close();
   // Medians of the last `count` frames' lengths and busy parts (none before the window opened).
   FrameTimeSummary RecentFrames(int count) const;
+  // The renderer's mean counts over the last `count` frames.
+  RenderCountSummary RecentCounts(int count) const;
 
  private:
   World& world_;
@@ -50,6 +52,7 @@ class WindowLoop {
   std::unique_ptr<GlWindow> window_;
   GlRenderer* renderer_ = nullptr;
   std::unique_ptr<FramePacer> pacer_;
+  RenderCounts counts_;
   bool closed_ = false;
 };
 

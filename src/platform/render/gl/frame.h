@@ -16,6 +16,9 @@ struct RenderStats {
   int shadowDrawCalls = 0;
   int shadowTriangles = 0;  // of triangles, those drawn into the shadow map
   int uiDrawCalls = 0;
+  // Fragment shader invocations of the frame, counted by a GL pipeline-statistics query; -1 where
+  // the driver has none. Read a frame or two late so the CPU never waits for the GPU.
+  long long fragments = -1;
   void Count(int indexCount, int copies) {
     ++drawCalls;
     triangles += indexCount / 3 * copies;

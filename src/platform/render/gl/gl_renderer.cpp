@@ -7,6 +7,7 @@
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/effects_pass.h"
+#include "platform/render/gl/fragment_counter.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gpu_cache.h"
 #include "platform/render/gl/post_pass.h"
@@ -113,6 +114,7 @@ struct GlRenderer::Impl {
   gl::ShadowMap shadowMap;
   gl::FontAtlas atlas;
   gl::SceneItems items;
+  gl::FragmentCounter fragments;
   RenderStats stats, building;
 
   std::map<std::string, TexturePtr, std::less<>> sprites;
@@ -149,6 +151,7 @@ bool GlRenderer::Impl::Init(World& world) {
     return false;
   }
   spriteLookup = [this](std::string_view name) { return Sprite(name); };
+  fragments.Init();
   initialised = true;
   return true;
 }
@@ -283,6 +286,7 @@ void GlRenderer::Impl::ApplyScreenEffects(const RenderScene& scene, const Camera
 
 void GlRenderer::Impl::Frame(World& world) {
   building = RenderStats{};
+  fragments.BeginFrame();
   const int w = std::max(1, world.app.screenWidth), h = std::max(1, world.app.screenHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, w, h);
@@ -309,6 +313,8 @@ void GlRenderer::Impl::Frame(World& world) {
   }
   ui.Draw(world, w, h, atlas, spriteLookup, cache, building);
   glBindVertexArray(0);
+  fragments.EndFrame();
+  building.fragments = fragments.last();
   stats = building;
 }
 
@@ -319,6 +325,7 @@ void GlRenderer::Impl::Release() {
   post.Release();
   ui.Release();
   shadowMap.Release();
+  fragments.Release();
   initialised = false;
 }
 
