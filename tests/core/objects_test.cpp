@@ -29,6 +29,25 @@ HH_BIND(Linker) {
   b.method("Poke", &Linker::Poke);
 }
 
+// For looking components up by class: a chain with its own tables, a class that only inherits one, and
+// an interface beside the component base.
+class Pinger {
+ public:
+  virtual ~Pinger() = default;
+  virtual int Ping() const = 0;
+};
+class Machine : public Behaviour {
+  HH_CLASS(Machine, Behaviour)
+};
+HH_BIND(Machine) {}
+class Crane : public Machine, public Pinger {
+  HH_CLASS(Crane, Machine)
+ public:
+  int Ping() const override { return 7; }
+};
+HH_BIND(Crane) {}
+class SmallCrane : public Crane {};  // no table of its own: found as a Crane and as itself
+
 struct ObjectsTest : ::testing::Test {
   World world{QuietOptions()};
 };
@@ -167,6 +186,33 @@ TEST_F(ObjectsTest, ClassTableReadsWritesAndCallsByName) {
   EXPECT_EQ(twice->call(r, *arg), std::optional<std::string>("42"));
   EXPECT_EQ(o.GetComponentByClass("Recorder"), &r);
   EXPECT_EQ(o.transform().GetClass().FindField("position")->get(o.transform(), &world), "(0, 0, 0)");
+}
+
+TEST_F(ObjectsTest, ComponentsAreFoundByTheirClassAndEveryBase) {
+  GameObject& o = world.CreateObject("Site");
+  Recorder& r = o.AddComponent<Recorder>();
+  Machine& m = o.AddComponent<Machine>();
+  GameObject& p = world.CreateObject("Pit");
+  SmallCrane& small = p.AddComponent<SmallCrane>();
+  const GameObject& constant = o;
+
+  EXPECT_EQ(o.GetComponent<Recorder>(), &r);
+  EXPECT_EQ(o.GetComponent<Machine>(), &m);
+  EXPECT_EQ(o.GetComponent<Crane>(), nullptr) << "a base is not its derived class";
+  EXPECT_EQ(o.GetComponent<Pinger>(), nullptr);
+  EXPECT_EQ(constant.GetComponent<const Machine>(), &m);
+  EXPECT_EQ(o.GetComponent<Behaviour>(), &r) << "the first that is one, in order";
+  std::vector<Behaviour*> all;
+  o.GetComponents<Behaviour>(all);
+  EXPECT_EQ(all, (std::vector<Behaviour*>{&r, &m}));
+
+  EXPECT_EQ(p.GetComponent<SmallCrane>(), &small);
+  EXPECT_EQ(p.GetComponent<Crane>(), &small);
+  EXPECT_EQ(p.GetComponent<Machine>(), &small);
+  EXPECT_EQ(p.GetComponent<Recorder>(), nullptr);
+  ASSERT_NE(p.GetComponent<Pinger>(), nullptr);
+  EXPECT_EQ(p.GetComponent<Pinger>()->Ping(), 7);
+  EXPECT_EQ(p.GetComponent<Component>(), &p.transform()) << "the transform comes first";
 }
 
 TEST_F(ObjectsTest, ReferenceFieldsPrintAndTakePaths) {

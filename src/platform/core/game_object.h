@@ -13,6 +13,36 @@ namespace hh {
 
 class Scene;
 
+namespace detail {
+
+// A component class that declares its own class table (HH_CLASS): its components are found by
+// following class tables instead of a dynamic_cast, which compares type names on the hot paths.
+// Interfaces, and classes that only inherit a table, keep the dynamic_cast.
+template <class T>
+concept HasOwnClassTable = std::is_base_of_v<Component, T> && requires {
+  &T::GetClass;
+} && std::is_same_v<decltype(&T::GetClass), const ClassInfo& (T::*)() const>;
+
+inline bool DerivesFrom(const ClassInfo* c, const ClassInfo* target) {
+  for (; c; c = c->base)
+    if (c == target) return true;
+  return false;
+}
+
+// c as a T (either may be const), or nullptr.
+template <class T, class C>
+T* ComponentAs(C* c) {
+  using U = std::remove_cv_t<T>;
+  if constexpr (HasOwnClassTable<U>) {
+    static const ClassInfo* const table = &U::StaticClass();
+    return DerivesFrom(&c->GetClass(), table) ? static_cast<T*>(c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+
+}  // namespace detail
+
 class GameObject : public Object {
  public:
   ~GameObject() override;
@@ -48,13 +78,13 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = detail::ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
   }
   // Depth first, this object first; inactive objects only when asked.
   template <class T>

@@ -186,7 +186,8 @@ void PhysicsContacts::Deliver(Collider& self, Rigidbody* selfOwner, Collider& ot
   auto gather = [&list](const GameObject& o) {
     if (!o.activeInHierarchy()) return;
     for (const auto& comp : o.components())
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->isActiveAndEnabled()) list.emplace_back(b);
+      if (auto* b = detail::ComponentAs<Behaviour>(comp.get()); b && b->isActiveAndEnabled())
+        list.emplace_back(b);
   };
   gather(self.gameObject());
   if (selfOwner && &selfOwner->gameObject() != &self.gameObject()) gather(selfOwner->gameObject());

@@ -25,7 +25,7 @@ void Place(UiDrawItem& item, const walk::Node& node) {
 
 void Describe(UiDrawItem& item, const Graphic& g) {
   item.kind = g.kind();
-  if (const Image* image = dynamic_cast<const Image*>(&g)) {
+  if (const Image* image = hh::detail::ComponentAs<const Image>(&g)) {
     item.sprite = image->sprite;
     item.imageType = image->type;
     item.fillMethod = image->fillMethod;
@@ -33,7 +33,7 @@ void Describe(UiDrawItem& item, const Graphic& g) {
     item.fillClockwise = image->fillClockwise;
     item.fillAmount = image->fillAmount();
     item.preserveAspect = image->preserveAspect;
-  } else if (const Text* text = dynamic_cast<const Text*>(&g)) {
+  } else if (const Text* text = hh::detail::ComponentAs<const Text>(&g)) {
     item.text = text->text;
     item.font = text->font;
     item.fontSize = float(text->fontSize) * item.scale;
@@ -56,10 +56,11 @@ void CollectDrawables(World& world, std::vector<UiDrawItem>& out) {
       const auto& comps = o.components();
       // State colours first, so a widget's own graphic shows this frame's state.
       for (const auto& c : comps)
-        if (const Selectable* s = dynamic_cast<const Selectable*>(c.get()); s && s->isActiveAndEnabled())
+        if (const Selectable* s = hh::detail::ComponentAs<const Selectable>(c.get());
+            s && s->isActiveAndEnabled())
           s->ApplyStateTint();
       for (const auto& c : comps) {
-        const Graphic* g = dynamic_cast<const Graphic*>(c.get());
+        const Graphic* g = hh::detail::ComponentAs<const Graphic>(c.get());
         if (!g || !g->isActiveAndEnabled()) continue;
         const Color color = g->drawColor();
         if (color.a <= 0) continue;

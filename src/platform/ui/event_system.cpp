@@ -13,14 +13,14 @@ namespace {
 
 // Handlers hear events only while their behaviour runs.
 bool Receives(Component& c) {
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) return b->isActiveAndEnabled();
+  if (auto* b = hh::detail::ComponentAs<Behaviour>(&c)) return b->isActiveAndEnabled();
   return c.gameObject().activeInHierarchy();
 }
 
 template <class H>
 bool Handles(const GameObject& o) {
   for (const auto& c : o.components())
-    if (dynamic_cast<H*>(c.get()) && Receives(*c)) return true;
+    if (hh::detail::ComponentAs<H>(c.get()) && Receives(*c)) return true;
   return false;
 }
 
@@ -32,7 +32,7 @@ bool Execute(GameObject* o, F&& f) {
   const auto& comps = o->components();
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
-    if (H* h = dynamic_cast<H*>(c); h && Receives(*c)) {
+    if (H* h = hh::detail::ComponentAs<H>(c); h && Receives(*c)) {
       f(*h);
       any = true;
     }
@@ -64,7 +64,7 @@ bool IsAncestorOrSelf(const GameObject& ancestor, const GameObject* leaf) {
 
 bool HitsGraphic(const GameObject& o, const walk::Node& node, Vector2 point) {
   for (const auto& c : o.components()) {
-    const Graphic* g = dynamic_cast<const Graphic*>(c.get());
+    const Graphic* g = hh::detail::ComponentAs<const Graphic>(c.get());
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
     Vector2 local;
     if (ScreenToLocal(node.toScreen, point, local) && node.rect.Contains(local)) return true;
