@@ -150,12 +150,26 @@ TEST_F(RenderStatsTest, UnwritableScreenshotIsLoggedNotFatal) {
 // A wall that fills the view shades each pixel about once; a second wall behind it adds what the
 // driver shades of hidden surfaces. Read a few frames late, so a few frames are drawn first.
 TEST_F(RenderStatsTest, CountsTheFragmentsShaded) {
+  // The fixture's off-screen window has an ES context, which has no pipeline statistics: this test
+  // draws in a desktop GL context instead.
+  renderer->ReleaseGpu();
+  window.reset();
+  GlWindowConfig c;
+  c.width = kWidth;
+  c.height = kHeight;
+  c.hidden = true;
+  c.videoDriver = "offscreen";
+  c.api = GlApi::Core33;
+  std::string error;
+  window = GlWindow::Create(c, error);
+  ASSERT_TRUE(window) << error;
   FlatCamera();
   MeshPtr wall = MakeMesh(BoxMesh({200, 200, 1}));
   AddMesh(wall, Colored(Color::white(), "Unlit"), {0, 0, 0});
   for (int i = 0; i < 6; ++i) Frame();
+  if (renderer->glslVersion() != "330 core") GTEST_SKIP() << "no desktop GL context off-screen";
   const long long one = renderer->stats().fragments;
-  if (one < 0) GTEST_SKIP() << "the driver counts no fragments";
+  if (one < 0) GTEST_SKIP() << "this desktop GL driver counts no fragments";
   const double pixels = double(kWidth) * kHeight;
   EXPECT_GT(one, pixels * 0.95);
   EXPECT_LT(one, pixels * 1.3);
