@@ -118,10 +118,10 @@ TEST_F(MissionRouteScene, EveryMissionHasItsOwnPlacesAndARouteOnTheRoads) {
   }
 }
 
-TEST_F(MissionRouteScene, TheInfoPanelFoldsAndOpensByKeyOrPad) {
+TEST_F(MissionRouteScene, TheInfoPanelFoldsAndOpensByKey) {
   Start(0);
   ASSERT_EQ(Play("frames 3\n"), 0) << out.str();
-  for (const char* key : {"Tab", "Pad RS"}) {
+  for (const char* key : {"Tab"}) {
     SCOPED_TRACE(key);
     const std::string press = std::string("key down ") + key + "\nframes 1\nkey up " + key + "\nframes 1\n";
     ASSERT_EQ(Play(press), 0) << out.str();

@@ -54,7 +54,7 @@ const MissionPlan kPlans[kMissionCount] = {
     {"LogYard", "LogYard", "LogYard"},
     {"FarmField", "FarmField", "FarmField"},
 };
-constexpr const char* kInfoKeys = "Tab|Pad RS";
+constexpr const char* kInfoKeys = "Tab";  // the pad's right stick press is getting out and in
 
 struct DataCache {
   std::unique_ptr<MissionRouteData> data;
