@@ -2,6 +2,7 @@
 
 #include "content/menu/menu_widgets.h"
 #include "content/mission/driving_hud.h"
+#include "content/mission/machine_jobs.h"
 #include "content/mission/mission_minimap.h"
 #include "platform/core/world.h"
 #include "platform/minimap/minimap_view.h"
@@ -12,6 +13,7 @@
 #include "shell/guidance_arrow.h"
 #include "shell/log_attechment_next_mis_info.h"
 #include "shell/open_next_location.h"
+#include "shell/pref_keys.h"
 #include "shell/route_guidance.h"
 
 namespace hh::content {
@@ -79,8 +81,8 @@ void BuildMissionGuidance(World& world, const DrivingHud& hud, MinimapView& mini
   RouteGuidance& guidance = root.AddComponent<RouteGuidance>();
   GameObject* route = world.FindByPath("Route");
   guidance.openNextLoc = Ref<OpenNextLocation>(route ? route->GetComponent<OpenNextLocation>() : nullptr);
-  GameObject* zone = world.FindByPath("Trailer/LoadZone");
-  if (auto* counter = zone ? zone->GetComponent<LogAttechmentNextMisInfo>() : nullptr) {
+  const int mission = prefkeys::Read(world.prefs(), prefkeys::kSelectedMission);
+  if (LogAttechmentNextMisInfo* counter = MissionCounterOf(world, mission)) {
     counter->blMinimap = Ref<MinimapView>(&minimap);
     guidance.logCounter = Ref<LogAttechmentNextMisInfo>(counter);
   }

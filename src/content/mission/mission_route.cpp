@@ -5,6 +5,7 @@
 
 #include "content/menu/menu_widgets.h"
 #include "content/mission/driving_hud.h"
+#include "content/mission/machine_jobs.h"
 #include "content/mission/mission_layout.h"
 #include "content/mission/mission_town.h"
 #include "content/mission/road_network.h"
@@ -244,6 +245,10 @@ void BuildMissionRoute(World& world, MaterialPalette& palette, const DrivingHud&
   std::vector<Ref<GameObject>> roots;
   for (int i = 0; i < kMissionCount; ++i)
     roots.emplace_back(&BuildMissionRoot(world, palette, missions, i, markers, guidance, targets));
+
+  const int selected = prefkeys::Read(world.prefs(), prefkeys::kSelectedMission);
+  if (selected >= 0 && selected < kMissionCount)
+    BuildMachineJob(world, palette, selected, *roots[size_t(selected)], guidance, targets);
 
   GameObject* trailer = world.FindByPath("Trailer");
   if (GameObject* zone = world.FindByPath("Trailer/LoadZone")) {

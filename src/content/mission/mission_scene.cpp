@@ -1,6 +1,7 @@
 #include "content/mission/mission_scene.h"
 
 #include "content/mission/driving_hud.h"
+#include "content/mission/machine_jobs.h"
 #include "content/mission/mission_guidance.h"
 #include "content/mission/mission_machines.h"
 #include "content/mission/mission_minimap.h"
@@ -58,10 +59,12 @@ void BuildMission(World& world) {
   DrawTerrainInstanced(world);
   BuildMissionTown(world, palette, props);
   props.Spawn(world, "Props", &world.CreateObject("StaticProps").transform());
-  PlaceStartLogs(world, palette, start);
+  if (!IsMachineJob(mission)) PlaceStartLogs(world, palette, start);
   const DrivingHud hud = BuildDrivingHud(world);
   const MissionPanels panels = BuildMissionPanels(world, hud);
-  const PlayerRig rig = SpawnPlayerRig(world, palette, hud, start);
+  PlayerRigOptions options;
+  if (mission == kGravelRun) options.style = art::TruckStyle::Dump;  // the job's machine, whatever the garage
+  const PlayerRig rig = SpawnPlayerRig(world, palette, hud, start, options);
   SpawnOnFoot(world, palette, hud, rig);
   WireMissionRun(world, hud, panels);
   BuildMissionResults(world, hud);

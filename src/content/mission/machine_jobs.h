@@ -1,0 +1,30 @@
+#pragma once
+// The work of the missions driven without the trailer. Each job has a "Job" object under its mission
+// root holding the job's counter (the same counter a trailer's logs fill: the fourth piece of work
+// moves the guidance and the markers on) and the job's places; the part of the machine that the
+// loading and finish zones see carries the tag "Trailer", as a trailer does.
+//   Mission 5, gravel run: the dump truck starts loaded at the gravel pit; tipped over the building
+//   site's gravel bay ("Job/GravelBay") the load pours out and each stone landing in the bay counts.
+namespace hh {
+class GameObject;
+class LogAttechmentNextMisInfo;
+class OpenNextLocation;
+class PassInfo;
+class World;
+}  // namespace hh
+
+namespace hh::content {
+
+class MaterialPalette;
+
+inline constexpr int kGravelRun = 5;
+inline constexpr int kGravelLoad = 6;  // stones in the body; four in the bay do the job
+
+// Builds the selected mission's job under its root; a mission without a job builds nothing.
+void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameObject& root,
+                     PassInfo& guidance, OpenNextLocation& targets);
+
+// The counter of the mission's loading stage: the trailer's load zone, or the job's.
+LogAttechmentNextMisInfo* MissionCounterOf(World& world, int mission);
+
+}  // namespace hh::content

@@ -1,0 +1,123 @@
+// The machine jobs of the real mission scene, one table row each: the set-up (the machine, its lever
+// panel, the loading marker, the description), the guidance when the machine reaches its work, the
+// work done with the machine's own keys moving the markers on, and the finish zone's park button
+// paying the mission. The machine is carried between the places; the work itself goes through the keys.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "app/scenario_player.h"
+#include "app/script.h"
+#include "content/mission/machine_jobs.h"
+#include "content/mission/mission_route.h"
+#include "content/mission/mission_terrain.h"
+#include "content/scenes.h"
+#include "content/testdrive_fixture.h"
+#include "platform/core/world.h"
+#include "platform/ui/text.h"
+#include "shell/log_attechment_next_mis_info.h"
+#include "shell/pref_keys.h"
+
+namespace hh::test {
+namespace {
+
+struct JobCase {
+  int mission;
+  const char* name;
+  const char* machinePart;  // what the loading and finish zones see, tagged "Trailer"
+  const char* leverPanel;
+  const char* work;     // keys that do the job at the work place
+  const char* putAway;  // keys that make the machine ready to drive on
+};
+
+const JobCase kJobs[] = {
+    {content::kGravelRun, "GravelRun", "Truck/dumpBody/Load", "Canvas/ControlPanel/DumpPanel",
+     "key down V\nwait 4\nkey up V\nwait 2\n", "key down X\nwait 3\nkey up X\n"},
+};
+
+class MachineJob : public ::testing::TestWithParam<JobCase> {
+ protected:
+  MachineJob() : world(WorldOptions{.prefsPath = "", .seed = 5, .echoLog = false, .captureLog = true}) {
+    world.SetBuildList(GameScenes());
+    prefkeys::Write(world.prefs(), prefkeys::kSavedFuel, 44.0f);
+    prefkeys::Write(world.prefs(), prefkeys::kFuelGet, 1);
+    prefkeys::Write(world.prefs(), prefkeys::kGameScore, 100);
+  }
+  int Play(std::string_view script) { return player.Run(app::ParseScript(script)); }
+  bool Shown(std::string_view path) {
+    GameObject* o = world.FindByPath(path);
+    return o && o->activeInHierarchy();
+  }
+  std::string Info() {
+    GameObject* o = world.FindByPath("Canvas/ControlPanel/InfoPanel/InfoImage/Text");
+    return o ? o->GetComponent<ui::Text>()->text : "<none>";
+  }
+  // Carries the machine so that its part stands over `at`, at the same height above the ground.
+  std::string CarryTo(Vector3 at) {
+    const Vector3 part = world.FindByPath(GetParam().machinePart)->transform().position();
+    const Vector3 truck = world.FindByPath("Truck")->transform().position();
+    const content::GroundGrid& ground = content::GroundGrid::Of(world);
+    const float lift = ground.HeightAt(at.x, at.z) - ground.HeightAt(truck.x, truck.z) + 0.05f;
+    const Vector3 p = truck + Vector3{at.x - part.x, lift, at.z - part.z};
+    return "set Truck Transform.position \"(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+           std::to_string(p.z) + ")\"\nframes 30\n";
+  }
+
+  World world;
+  TickHost host{world};
+  std::ostringstream out;
+  app::ScenarioPlayer player{world, host, out};
+};
+
+TEST_P(MachineJob, StartsGuidesCountsTheWorkAndPaysAtTheFinish) {
+  const JobCase& job = GetParam();
+  prefkeys::Write(world.prefs(), prefkeys::kSelectedMission, job.mission);
+  world.LoadSceneNow(1);
+  ASSERT_EQ(Play("frames 3\n"), 0) << out.str();
+  const content::MissionRouteData& data = content::MissionRouteDataOf(world);
+  const auto& texts = data.guidance[size_t(job.mission)]->missionInsfoString;
+  const content::MissionPlan plan = content::PlanOf(job.mission);
+  const std::string loadingMarker = std::string("Markers/") + plan.loading;
+  const std::string finishMarker =
+      std::string("Markers/") + plan.finish + (std::string_view(plan.finish) == plan.loading ? "Finish" : "");
+
+  // Set-up: the machine without the trailer, its levers on the HUD, the way to the work marked.
+  EXPECT_FALSE(Shown("Trailer"));
+  ASSERT_TRUE(Shown(job.machinePart));
+  EXPECT_TRUE(world.FindByPath(job.machinePart)->CompareTag("Trailer"));
+  EXPECT_TRUE(Shown(job.leverPanel));
+  EXPECT_TRUE(Shown(loadingMarker));
+  EXPECT_FALSE(Shown(finishMarker));
+  EXPECT_EQ(Info(), data.info->missionAciklama[size_t(job.mission)]);
+  LogAttechmentNextMisInfo* counter = content::MissionCounterOf(world, job.mission);
+  ASSERT_NE(counter, nullptr);
+
+  // At the work place the guidance says what to do; the job's keys do it.
+  ASSERT_EQ(Play(CarryTo(content::LoadingSpotOf(world, job.mission))), 0) << out.str();
+  EXPECT_EQ(Info(), texts[1]);
+  EXPECT_FALSE(counter->isDOne) << "nothing is done by arriving";
+  ASSERT_EQ(Play(job.work), 0) << out.str();
+  EXPECT_GE(counter->count, LogAttechmentNextMisInfo::kFullLoad);
+  EXPECT_TRUE(counter->isDOne);
+  EXPECT_EQ(Info(), texts[2]);
+  EXPECT_FALSE(Shown(loadingMarker));
+  EXPECT_TRUE(Shown(finishMarker));
+
+  // The finish: the park button shows once the machine's part stands in the zone, and pays.
+  ASSERT_EQ(Play(std::string(job.putAway) + "frames 2\n"), 0) << out.str();
+  EXPECT_FALSE(Shown("Canvas/ParkButton"));
+  ASSERT_EQ(Play(CarryTo(content::FinishSpotOf(world, job.mission))), 0) << out.str();
+  ASSERT_TRUE(Shown("Canvas/ParkButton"));
+  ASSERT_EQ(Play("click Canvas/ParkButton\nframes 2\n"), 0) << out.str();
+  EXPECT_TRUE(Shown("Canvas/FinishPanel"));
+  EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kGameScore),
+            100 + data.info->missionPrice[size_t(job.mission)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, MachineJob, ::testing::ValuesIn(kJobs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hh::test
