@@ -30,13 +30,8 @@ ui::RectTransform& Place(World& world, Transform& parent, std::string name, Vect
 
 ui::Text& Words(World& world, Transform& parent, std::string name, std::string text, Vector2 at, Vector2 size,
                 int fontSize, Color color) {
-  ui::Text& t = Place(world, parent, std::move(name), at, size).gameObject().AddComponent<ui::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.alignment = ui::TextAnchor::MiddleCenter;
-  t.color = color;
-  t.raycastTarget = false;
-  return t;
+  return ui::CreateLabel(world, parent, std::move(name), std::move(text), at, size, fontSize, color,
+                         ui::TextAnchor::MiddleCenter);
 }
 
 ui::Button& Press(World& world, Transform& parent, std::string name, std::string label, Vector2 at,

@@ -17,16 +17,8 @@ constexpr Color kBody{0.82f, 0.85f, 0.9f, 1};
 
 ui::Text& Line(World& world, Transform& parent, std::string name, std::string text, Vector2 at, Vector2 size,
                int fontSize, Color color) {
-  ui::RectTransform& r = ui::CreateUiObject(world, std::move(name), &parent);
-  r.SetAnchoredPosition(at);
-  r.SetSizeDelta(size);
-  ui::Text& t = r.gameObject().AddComponent<ui::Text>();
-  t.text = std::move(text);
-  t.fontSize = fontSize;
-  t.alignment = ui::TextAnchor::MiddleLeft;
-  t.color = color;
-  t.raycastTarget = false;
-  return t;
+  return ui::CreateLabel(world, parent, std::move(name), std::move(text), at, size, fontSize, color,
+                         ui::TextAnchor::MiddleLeft);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/ui/text.h"
 
+#include "platform/ui/rect_transform.h"
+
 namespace hh::ui {
 
 HH_BIND(Text) {
@@ -25,6 +27,20 @@ HH_BIND(Text) {
   b.field("minSize", &Text::minSize);
   b.field("maxSize", &Text::maxSize);
   b.field("lineSpacing", &Text::lineSpacing);
+}
+
+Text& CreateLabel(World& world, Transform& parent, std::string name, std::string text, Vector2 at,
+                  Vector2 size, int fontSize, Color color, TextAnchor alignment) {
+  RectTransform& r = CreateUiObject(world, std::move(name), &parent);
+  r.SetAnchoredPosition(at);
+  r.SetSizeDelta(size);
+  Text& t = r.gameObject().AddComponent<Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.alignment = alignment;
+  t.color = color;
+  t.raycastTarget = false;
+  return t;
 }
 
 }  // namespace hh::ui

@@ -37,4 +37,8 @@ class Text : public Graphic {
   GraphicKind kind() const override { return GraphicKind::Text; }
 };
 
+// A label that takes no touches: a rectangle of size at `at` under parent, with its text, size and colour.
+Text& CreateLabel(World& world, Transform& parent, std::string name, std::string text, Vector2 at,
+                  Vector2 size, int fontSize, Color color, TextAnchor alignment);
+
 }  // namespace hh::ui
