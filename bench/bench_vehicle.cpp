@@ -30,22 +30,6 @@ class CirclingDriver : public Behaviour, public VehicleInputProvider {
   float Throttle() override { return 0.35f; }
   float Brakes() override { return 0; }
   float Handbrake() override { return 0; }
-  float Clutch() override { return 0; }
-  int ShiftInto() override { return kNoGearRequested; }
-  bool EngineStartStop() override { return false; }
-  bool ExtraLights() override { return false; }
-  bool HighBeamLights() override { return false; }
-  bool LowBeamLights() override { return false; }
-  bool HazardLights() override { return false; }
-  bool Horn() override { return false; }
-  bool LeftBlinker() override { return false; }
-  bool RightBlinker() override { return false; }
-  bool ShiftUp() override { return false; }
-  bool ShiftDown() override { return false; }
-  bool TrailerAttachDetach() override { return false; }
-  bool FlipOver() override { return false; }
-  bool Boost() override { return false; }
-  bool CruiseControl() override { return false; }
 };
 HH_BIND(CirclingDriver) {}
 

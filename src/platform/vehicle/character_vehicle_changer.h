@@ -43,22 +43,6 @@ class CharacterVehicleChanger : public Behaviour, public VehicleInputProvider {
   float Throttle() override { return 0; }
   float Brakes() override { return 0; }
   float Handbrake() override { return 1; }
-  float Clutch() override { return 0; }
-  int ShiftInto() override { return kNoGearRequested; }
-  bool EngineStartStop() override { return false; }
-  bool ExtraLights() override { return false; }
-  bool HighBeamLights() override { return false; }
-  bool LowBeamLights() override { return false; }
-  bool HazardLights() override { return false; }
-  bool Horn() override { return false; }
-  bool LeftBlinker() override { return false; }
-  bool RightBlinker() override { return false; }
-  bool ShiftUp() override { return false; }
-  bool ShiftDown() override { return false; }
-  bool TrailerAttachDetach() override { return false; }
-  bool FlipOver() override { return false; }
-  bool Boost() override { return false; }
-  bool CruiseControl() override { return false; }
 
  private:
   void SetVehicleView(bool on);

@@ -15,24 +15,25 @@ class VehicleInputProvider {
   virtual float Throttle() = 0;   // 0..1
   virtual float Brakes() = 0;     // 0..1
   virtual float Handbrake() = 0;  // 0..1
-  virtual float Clutch() = 0;     // 0..1
-  virtual int ShiftInto() = 0;    // a gear to engage, or kNoGearRequested
+  // What a provider does not drive answers released, no gear and no request.
+  virtual float Clutch() { return 0; }  // 0..1
+  virtual int ShiftInto() { return kNoGearRequested; }
 
   // One-shot requests: true in the one frame the request was made.
-  virtual bool EngineStartStop() = 0;
-  virtual bool ExtraLights() = 0;
-  virtual bool HighBeamLights() = 0;
-  virtual bool LowBeamLights() = 0;
-  virtual bool HazardLights() = 0;
-  virtual bool Horn() = 0;
-  virtual bool LeftBlinker() = 0;
-  virtual bool RightBlinker() = 0;
-  virtual bool ShiftUp() = 0;
-  virtual bool ShiftDown() = 0;
-  virtual bool TrailerAttachDetach() = 0;
-  virtual bool FlipOver() = 0;
-  virtual bool Boost() = 0;
-  virtual bool CruiseControl() = 0;
+  virtual bool EngineStartStop() { return false; }
+  virtual bool ExtraLights() { return false; }
+  virtual bool HighBeamLights() { return false; }
+  virtual bool LowBeamLights() { return false; }
+  virtual bool HazardLights() { return false; }
+  virtual bool Horn() { return false; }
+  virtual bool LeftBlinker() { return false; }
+  virtual bool RightBlinker() { return false; }
+  virtual bool ShiftUp() { return false; }
+  virtual bool ShiftDown() { return false; }
+  virtual bool TrailerAttachDetach() { return false; }
+  virtual bool FlipOver() { return false; }
+  virtual bool Boost() { return false; }
+  virtual bool CruiseControl() { return false; }
 };
 
 }  // namespace hh
