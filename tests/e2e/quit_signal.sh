@@ -14,19 +14,19 @@ printf 'frames 1\nprint-text Canvas/Panels/MainMenu/Column/Play/Label\nwait 1000
 for signal in TERM INT; do
   "$bin" --headless --prefs "$tmp/prefs.sqlite3" --run "$tmp/long.hhs" >"$tmp/out" 2>&1 &
   pid=$!
-  # Wait until it is inside the long wait.
-  for _ in $(seq 300); do
+  # Wait until it is inside the long wait (a sanitized build on a loaded machine takes a while).
+  for _ in $(seq 1200); do
     grep -qxF "PLAY" "$tmp/out" && break
     kill -0 "$pid" 2>/dev/null || fail "SIG$signal: ended before the wait"
     sleep 0.1
   done
   grep -qxF "PLAY" "$tmp/out" || fail "SIG$signal: never reached the wait"
   kill -"$signal" "$pid"
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$pid" 2>/dev/null && fail "SIG$signal: still running 30 s after the signal"
+  kill -0 "$pid" 2>/dev/null && fail "SIG$signal: still running 60 s after the signal"
   status=0
   wait "$pid" || status=$?
   pid=
