@@ -44,6 +44,7 @@ const HudState kStates[] = {
     {"results", "Str", "call Canvas CanvasControl.FillFinishValues\nwait 0.5\n"},
     {"game over", "Str", "call Canvas CanvasControl.OpenGameOverPanel\n"},
     {"test ground", "Buttons", "", {}, 2},
+    {"test ground on foot", "Buttons", "click Canvas/ControlPanel/GetOut\n", {}, 2},
     {"showroom", "Str", "", {}, 3},  // reached from the garage; its bars and BACK
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/mission/driving_hud.h"
+#include "content/mission/on_foot_rig.h"
 #include "content/mission/player_rig.h"
 #include "content/testdrive/loader_bucket.h"
 #include "content/world_kit.h"
@@ -83,7 +84,8 @@ void BuildTestDrive(World& world) {
   BuildLogs(world, palette);
   BuildBucket(world, palette);
   const DrivingHud hud = BuildDrivingHud(world);
-  SpawnPlayerRig(world, palette, hud, {{0, 0, -10}, Quaternion::identity()});
+  const PlayerRig rig = SpawnPlayerRig(world, palette, hud, {{0, 0, -10}, Quaternion::identity()});
+  SpawnOnFoot(world, palette, hud, rig);
 }
 
 }  // namespace hh::content
