@@ -5,6 +5,8 @@
 #include "platform/input/input.h"
 #include "platform/input/key_alternatives.h"
 #include "platform/input/sdl/gamepad.h"
+#include "platform/ui/text.h"
+#include "shell/pref_keys.h"
 
 namespace hh {
 
@@ -38,6 +40,24 @@ HH_BIND(OnFootDeskInput) {
   b.field("padDegreesPerSecond", &OnFootDeskInput::padDegreesPerSecond);
   b.field("keyDegreesPerSecond", &OnFootDeskInput::keyDegreesPerSecond);
   b.field("maxPitch", &OnFootDeskInput::maxPitch);
+  b.field("mouseLooks", &OnFootDeskInput::mouseLooks);
+  b.field("mouseModeLabel", &OnFootDeskInput::mouseModeLabel);
+  b.method("ToggleMouse", &OnFootDeskInput::ToggleMouse);
+}
+
+void OnFootDeskInput::Start() {
+  mouseLooks = prefkeys::Read(prefs(), prefkeys::kOnFootMouseLooks) != 0;
+  ShowMouseMode();
+}
+
+void OnFootDeskInput::ToggleMouse() {
+  mouseLooks = !mouseLooks;
+  prefkeys::Write(prefs(), prefkeys::kOnFootMouseLooks, mouseLooks ? 1 : 0);
+  ShowMouseMode();
+}
+
+void OnFootDeskInput::ShowMouseMode() {
+  if (ui::Text* label = mouseModeLabel.get()) label->text = mouseLooks ? "MOUSE: LOOK" : "MOUSE: STICKS";
 }
 
 void OnFootDeskInput::Update() {
@@ -46,7 +66,7 @@ void OnFootDeskInput::Update() {
   if (!c->toqueAnalogic) Walk(*c);
   if (!c->toqueLook) Look(*c);
   // Paused, the pointer is the player's again for the menus.
-  captured_ = time().timeScale > 0;
+  captured_ = mouseLooks && time().timeScale > 0;
   input().SetPointerCapture(captured_);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Keys, the mouse and the gamepad on foot: they write the same stick vectors the touch sticks write, so
 // walking and looking behave the same whichever hand drives them. A finger on a stick wins over them.
-// The mouse looks round while the pointer is captured (walking and not paused).
+// The mouse looks round while the pointer is captured (walking and not paused), or, switched over, stays
+// free and is a finger on the two touch sticks: the left half walks, the right half looks.
 #include <string>
 
 #include "platform/core/behaviour.h"
@@ -9,6 +10,9 @@
 namespace hh {
 
 class MobileControl2;
+namespace ui {
+class Text;
+}
 
 class OnFootDeskInput : public Behaviour {
   HH_CLASS(OnFootDeskInput, Behaviour)
@@ -24,14 +28,21 @@ class OnFootDeskInput : public Behaviour {
   float mouseDegreesPerPixel = 0.15f;
   float padDegreesPerSecond = 160;  // right stick fully over
   float keyDegreesPerSecond = 120;
-  float maxPitch = 80;  // the head looks no further up or down than this
+  float maxPitch = 80;           // the head looks no further up or down than this
+  bool mouseLooks = true;        // false: no capture, the mouse presses the touch sticks
+  Ref<ui::Text> mouseModeLabel;  // names what the mouse does now
 
+  // The player's switch between the two mouse uses; kept in the save.
+  void ToggleMouse();
+
+  void Start() override;
   void Update() override;
   void OnDisable() override;
 
  private:
   void Walk(MobileControl2& c);
   void Look(MobileControl2& c);
+  void ShowMouseMode();
   bool captured_ = false;
 };
 

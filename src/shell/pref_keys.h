@@ -71,6 +71,8 @@ inline constexpr IntKey kAudioActive{"AudioActive"};
 inline constexpr IntKey kMusicActive{"MusicActive"};
 inline constexpr IntKey kVibrationActive{"VibrationActive"};
 inline constexpr IntKey kSelectedLevelInt{"SelectedLevelInt"};
+// On foot: 1 the captured mouse looks round, 0 the free mouse is a finger on the two touch sticks.
+inline constexpr IntKey kOnFootMouseLooks{"OnFootMouseLooks", 1};
 
 // Per truck index (position in the menu's truck list).
 inline std::string BoughtVehicleKey(int truck) {

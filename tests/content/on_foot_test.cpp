@@ -1,5 +1,6 @@
-// Getting out of the mission truck and back in, played through the scenario player as a player would:
-// the HUD's GET OUT and GET IN buttons, keys to walk, and what hands over between truck and walker.
+// Getting out of the truck and back in, in the mission and on the test ground, played through the
+// scenario player as a player would: the HUD's GET OUT and GET IN buttons, keys to walk, and what hands
+// over between truck and walker.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "content/testdrive_fixture.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/character_vehicle_changer.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "shell/canvas_control.h"
@@ -28,13 +30,21 @@ constexpr const char* kDrivingWidgets[] = {"Canvas/ControlPanel/SteeringWheelGro
                                            "Canvas/ControlPanel/CameraButton",
                                            "Canvas/ControlPanel/DragArea"};
 
-class OnFoot : public ::testing::Test {
+struct Ground {
+  const char* name;
+  int scene;
+  const char* kept;  // a HUD widget that is not the truck's and stays on foot
+};
+constexpr Ground kMission{"Mission", 1, "Canvas/ControlPanel/PauseButton"};
+constexpr Ground kTestDrive{"TestDrive", 2, "Canvas/Gauges/Speedometer"};
+
+class OnFoot : public ::testing::TestWithParam<Ground> {
  protected:
   OnFoot() : world(WorldOptions{.prefsPath = "", .seed = 5, .echoLog = false, .captureLog = true}) {
     world.SetBuildList(GameScenes());
     prefkeys::Write(world.prefs(), prefkeys::kSavedFuel, 44.0f);
     prefkeys::Write(world.prefs(), prefkeys::kFuelGet, 1);
-    world.LoadSceneNow(1);
+    world.LoadSceneNow(GetParam().scene);
   }
   int Play(std::string_view script) { return player.Run(app::ParseScript(script)); }
   bool Shown(std::string_view path) {
@@ -45,6 +55,11 @@ class OnFoot : public ::testing::Test {
   CharacterVehicleChanger& changer() { return *world.FindObjectOfType<CharacterVehicleChanger>(); }
   GameObject& truck() { return *world.FindWithTag("Vehicle"); }
   Vector3 walker() { return world.FindByPath("Walker")->transform().position(); }
+  std::string Label(std::string_view path) {
+    GameObject* o = world.FindByPath(path);
+    const ui::Text* t = o ? o->GetComponent<ui::Text>() : nullptr;
+    return t ? t->text : "<no label at " + std::string(path) + ">";
+  }
   // Whose eyes and ears the player has: the walker's head or the truck's camera rig.
   void ExpectView(const char* camera) {
     GameObject* eyes = world.FindByPath(camera);
@@ -62,7 +77,7 @@ class OnFoot : public ::testing::Test {
   app::ScenarioPlayer player{world, host, out};
 };
 
-TEST_F(OnFoot, OutWalkAwayAndBackInHandsControlsViewAndEarsOverAndBack) {
+TEST_P(OnFoot, OutWalkAwayAndBackInHandsControlsViewAndEarsOverAndBack) {
   GameObject& truckObject = truck();
   ASSERT_EQ(Play("frames 60\n"), 0) << out.str();
   EXPECT_TRUE(Shown("Canvas/ControlPanel/GetOut"));
@@ -78,12 +93,14 @@ TEST_F(OnFoot, OutWalkAwayAndBackInHandsControlsViewAndEarsOverAndBack) {
   EXPECT_TRUE(Shown("Canvas/ControlPanel/GetIn")) << "the walker stands at the door";
   EXPECT_FALSE(Shown("Canvas/ControlPanel/GetOut"));
   for (const char* path : kDrivingWidgets) EXPECT_FALSE(Shown(path)) << path;
-  EXPECT_TRUE(Shown("Canvas/ControlPanel/PauseButton")) << "the mission's own buttons stay";
+  EXPECT_TRUE(Shown(GetParam().kept)) << "what is not the truck's stays";
   ExpectView("Walker/Camera");
-  // The mission still sees the truck as the player's vehicle; the walker wears no zone tag.
+  // The scene still sees the truck as the player's vehicle; the walker wears no zone tag.
   EXPECT_EQ(&truck(), &truckObject);
   EXPECT_EQ(world.FindByPath("Walker")->tag(), "Untagged");
-  EXPECT_EQ(&world.FindObjectOfType<CanvasControl>()->fuelModule->gameObject(), &truckObject);
+  if (GetParam().scene == kMission.scene) {
+    EXPECT_EQ(&world.FindObjectOfType<CanvasControl>()->fuelModule->gameObject(), &truckObject);
+  }
 
   // W is the pedal key too: on foot it walks the driver, and the empty truck stays on its brake.
   const Vector3 door = walker();
@@ -110,6 +127,33 @@ TEST_F(OnFoot, OutWalkAwayAndBackInHandsControlsViewAndEarsOverAndBack) {
   ASSERT_EQ(Play("call VehicleChanger CharacterVehicleChanger.GetOut\nframes 2\n"), 0) << out.str();
   EXPECT_TRUE(changer().inVehicle());
 }
+
+// The mouse either looks round (captured) or, switched with M or the panel's button, stays free and
+// presses the touch sticks; the choice is kept for the next walk.
+TEST_P(OnFoot, MouseSwitchFreesThePointerForTheSticksAndIsKept) {
+  ASSERT_EQ(Play("frames 30\nclick Canvas/ControlPanel/GetOut\nframes 2\n"), 0) << out.str();
+  EXPECT_TRUE(world.input.pointerCapture()) << "the mouse looks round by default";
+  EXPECT_EQ(Label("OnFoot/MouseMode/Label"), "MOUSE: LOOK");
+
+  ASSERT_EQ(Play("key down M\nframes 1\nkey up M\nframes 2\n"), 0) << out.str();
+  EXPECT_FALSE(world.input.pointerCapture());
+  EXPECT_EQ(Label("OnFoot/MouseMode/Label"), "MOUSE: STICKS");
+  EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kOnFootMouseLooks), 0);
+  ASSERT_EQ(Play("click Canvas/ControlPanel/GetIn\nframes 2\n"), 0) << out.str();
+  EXPECT_TRUE(changer().inVehicle());
+  EXPECT_FALSE(world.input.pointerCapture()) << "driving, the pointer is free";
+
+  world.LoadSceneNow(GetParam().scene);
+  ASSERT_EQ(Play("frames 30\nclick Canvas/ControlPanel/GetOut\nframes 2\n"), 0) << out.str();
+  EXPECT_FALSE(world.input.pointerCapture()) << "the choice holds for the next walk";
+  EXPECT_EQ(Label("OnFoot/MouseMode/Label"), "MOUSE: STICKS");
+  ASSERT_EQ(Play("click OnFoot/MouseMode\nframes 2\n"), 0) << out.str();
+  EXPECT_TRUE(world.input.pointerCapture());
+  EXPECT_EQ(prefkeys::Read(world.prefs(), prefkeys::kOnFootMouseLooks), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, OnFoot, ::testing::Values(kMission, kTestDrive),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hh::test

@@ -19,6 +19,7 @@
 #include "platform/ui/key_bindings.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/character_vehicle_changer.h"
 #include "platform/vehicle/mobile_input_button.h"
 #include "platform/vehicle/steering_wheel.h"
@@ -31,6 +32,7 @@ namespace {
 namespace M = menu;
 
 constexpr const char* kChangeKeys = "R|Pad RS";
+constexpr const char* kMouseModeKeys = "M";
 constexpr float kCapsuleRadius = 0.3f;
 constexpr float kStickSize = 300;  // canvas units; the knob travels a third of it
 constexpr float kKnobSize = 120;
@@ -88,6 +90,18 @@ ui::RectTransform& Stick(World& world, Transform& panel, const char* name, Vecto
   return r;
 }
 
+// Between the two sticks' rests: what the mouse does, looking round (captured) or pressing the sticks.
+void MouseModeButton(World& world, Transform& panel, OnFootDeskInput& desk) {
+  ui::Button& button =
+      M::MakeButton(world, panel, "MouseMode", "MOUSE: LOOK", {{0, 110}, {400, 90}}, M::style::kQuiet);
+  ui::RectTransform& r = *button.GetComponent<ui::RectTransform>();
+  r.SetAnchors({0.5f, 0}, {0.5f, 0});
+  KeyCap(world, r.transform(), "M", {1, 0}, {-25, 25});
+  button.gameObject().AddComponent<ui::KeyButton>().keys = kMouseModeKeys;
+  button.onClick.AddPersistent(desk, "ToggleMouse");
+  desk.mouseModeLabel = Ref<ui::Text>(r.transform().Find("Label")->gameObject().GetComponent<ui::Text>());
+}
+
 // The panel is the canvas itself: its rectangle spans the screen with the canvas scale as its own, so a
 // touch's panel point times that scale is its screen pixel.
 GameObject& BuildPanel(World& world, GameObject& walker, MobileControl2*& control) {
@@ -100,7 +114,9 @@ GameObject& BuildPanel(World& world, GameObject& walker, MobileControl2*& contro
   Stick(world, panel.transform(), "LookDirection", {1, 0}, {-330, 300}, "MOUSE");
   control = &panel.AddComponent<MobileControl2>();
   control->player = Ref<GameObject>(&walker);
-  panel.AddComponent<OnFootDeskInput>().control = Ref<MobileControl2>(control);
+  OnFootDeskInput& desk = panel.AddComponent<OnFootDeskInput>();
+  desk.control = Ref<MobileControl2>(control);
+  MouseModeButton(world, panel.transform(), desk);
   return panel;
 }
 
