@@ -14,16 +14,17 @@ HH_BIND(GuidanceArrow) {
   b.field("distanceText", &GuidanceArrow::distanceText);
   b.field("stageText", &GuidanceArrow::stageText);
   b.field("face", &GuidanceArrow::face);
+  b.field("loadingWord", &GuidanceArrow::loadingWord);
   b.readonly("bearing", [](const GuidanceArrow& a) { return a.bearing; });
 }
 
 namespace {
 
 // What the player does at the target.
-const char* StageWord(GuidanceStage stage) {
+const char* StageWord(GuidanceStage stage, const std::string& loading) {
   switch (stage) {
     case GuidanceStage::LoadingPlace:
-      return "LOAD";
+      return loading.c_str();
     case GuidanceStage::DeliveryPlace:
       return "DELIVER";
     case GuidanceStage::FinishZone:
@@ -73,7 +74,7 @@ void GuidanceArrow::ShowTexts(const RouteGuidance& g) {
   if (g.stage != shownStage_) {
     shownStage_ = g.stage;
     if (ui::Text* t = stageText.get()) {
-      t->text = StageWord(g.stage);
+      t->text = StageWord(g.stage, loadingWord);
       t->color = g.stage == GuidanceStage::LoadingPlace    ? g.loadingColor
                  : g.stage == GuidanceStage::DeliveryPlace ? g.deliveryColor
                                                            : Color::white();

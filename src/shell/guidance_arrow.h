@@ -20,7 +20,8 @@ class GuidanceArrow : public Behaviour {
   Ref<ui::RectTransform> pointer;  // drawn pointing up; turned about its centre
   Ref<ui::Text> distanceText;
   Ref<ui::Text> stageText;
-  Ref<GameObject> face;  // the arrow and texts, hidden while there is no target
+  Ref<GameObject> face;              // the arrow and texts, hidden while there is no target
+  std::string loadingWord = "LOAD";  // what is done at the loading place ("LEVEL" for a grader's job)
 
   float bearing = 0;  // degrees, clockwise from straight ahead on the screen, as last drawn
 

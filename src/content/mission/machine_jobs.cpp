@@ -1,13 +1,16 @@
 #include "content/mission/machine_jobs.h"
 
+#include <optional>
 #include <string>
 
 #include "content/art/prop_models.h"
 #include "content/mission/mission_route.h"
 #include "content/mission/road_network.h"
+#include "content/mission/work_sites.h"
 #include "content/world_kit.h"
 #include "driving/dump_truck.h"
 #include "driving/tip_load.h"
+#include "driving/work_spot.h"
 #include "platform/core/world.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -92,10 +95,32 @@ void LoadDumpBody(World& world, MaterialPalette& palette, GameObject& job, GameO
   }
 }
 
+// What the loading and finish zones see of a machine: a box round its body, tagged as a trailer is.
+void TagMachine(World& world, GameObject& machine) {
+  GameObject& tagged = world.CreateObject("JobZone", &machine.transform());
+  tagged.SetTag("Trailer");
+  tagged.transform().SetLocalPosition({0, 1.5f, 0});
+  BoxCollider& zone = tagged.AddComponent<BoxCollider>();
+  zone.isTrigger = true;
+  zone.size = {2.4f, 2, 4};
+}
+
+void BuildGroundJob(World& world, MaterialPalette& palette, const WorkSiteSpec& spec, GameObject& root,
+                    PassInfo& guidance, OpenNextLocation& targets) {
+  GameObject& job = JobObject(world, root, guidance, targets);
+  GameObject* machine = world.FindWithTag("Vehicle");
+  // Only the machine that carries the job's tool takes the job (a truck on its site would finish it).
+  if (BuildWorkSite(world, palette, spec, job, machine).tool && machine) TagMachine(world, *machine);
+}
+
 }  // namespace
 
 void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameObject& root,
                      PassInfo& guidance, OpenNextLocation& targets) {
+  if (const std::optional<WorkSiteSpec> site = WorkSiteOf(mission)) {
+    BuildGroundJob(world, palette, *site, root, guidance, targets);
+    return;
+  }
   if (mission != kGravelRun) return;
   GameObject* truck = world.FindByPath("Truck");
   GameObject* body = world.FindByPath("Truck/dumpBody");
@@ -104,6 +129,11 @@ void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameOb
   BuildGravelBay(world, palette, job, LoadingSpotOf(world, mission),
                  FrameOf(RoadNetwork::Of(world), PlanOf(mission).loading).rotation);
   LoadDumpBody(world, palette, job, *truck, *body);
+}
+
+const char* WorkWordOf(int mission) {
+  if (const std::optional<WorkSiteSpec> site = WorkSiteOf(mission)) return site->arrowWord;
+  return mission == kGravelRun ? "TIP" : "LOAD";
 }
 
 LogAttechmentNextMisInfo* MissionCounterOf(World& world, int mission) {

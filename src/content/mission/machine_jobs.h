@@ -5,6 +5,8 @@
 // loading and finish zones see carries the tag "Trailer", as a trailer does.
 //   Mission 5, gravel run: the dump truck starts loaded at the gravel pit; tipped over the building
 //   site's gravel bay ("Job/GravelBay") the load pours out and each stone landing in the bay counts.
+//   Missions 7 and 12, ground work: the grader levels a gravel strip, the tractor works a field
+//   (work_sites); each quarter of the work done counts.
 namespace hh {
 class GameObject;
 class LogAttechmentNextMisInfo;
@@ -23,6 +25,9 @@ inline constexpr int kGravelLoad = 6;  // stones in the body; four in the bay do
 // Builds the selected mission's job under its root; a mission without a job builds nothing.
 void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameObject& root,
                      PassInfo& guidance, OpenNextLocation& targets);
+
+// What the guidance arrow tells the player to do at the mission's first place: "LOAD" on a transport.
+const char* WorkWordOf(int mission);
 
 // The counter of the mission's loading stage: the trailer's load zone, or the job's.
 LogAttechmentNextMisInfo* MissionCounterOf(World& world, int mission);

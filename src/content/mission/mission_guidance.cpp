@@ -53,7 +53,7 @@ ui::Text& FittedLabel(World& world, Transform& parent, const char* name, M::Plac
   return t;
 }
 
-GuidanceArrow& BuildArrow(World& world, const DrivingHud& hud, RouteGuidance& guidance) {
+GuidanceArrow& BuildArrow(World& world, const DrivingHud& hud, RouteGuidance& guidance, int mission) {
   ui::Image& badge = M::Box(world, hud.controlPanel->transform(), "GuidanceArrow", kBadgePlace, kBadge);
   ui::RectTransform& r = *badge.GetComponent<ui::RectTransform>();
   r.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -71,6 +71,7 @@ GuidanceArrow& BuildArrow(World& world, const DrivingHud& hud, RouteGuidance& gu
       Ref<ui::Text>(&FittedLabel(world, face.transform(), "Distance", {{46, -16}, {180, 52}}, 44));
   arrow.face = Ref<GameObject>(&face);
   arrow.guidance = Ref<RouteGuidance>(&guidance);
+  arrow.loadingWord = WorkWordOf(mission);
   return arrow;
 }
 
@@ -91,7 +92,7 @@ void BuildMissionGuidance(World& world, const DrivingHud& hud, MinimapView& mini
   guidance.blMinimap = Ref<MinimapView>(&minimap);
   guidance.loadingColor = kMinimapLoading;
   guidance.deliveryColor = kMinimapDelivery;
-  if (hud.controlPanel) BuildArrow(world, hud, guidance);
+  if (hud.controlPanel) BuildArrow(world, hud, guidance, mission);
 }
 
 }  // namespace hh::content

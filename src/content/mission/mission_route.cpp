@@ -189,9 +189,12 @@ bool IsMachineJob(int mission) {
   return AIControl::IsTrailerless(mission);
 }
 
+// A machine that works where it starts faces its work; everything else faces the way out.
 art::Pose StartPoseOf(World& world, int mission) {
-  const PlaceFrame f = FrameOf(RoadNetwork::Of(world), PlanOf(mission).start);
-  return {f.At({0, 0, kStartDepth}), f.Turned(180)};
+  const MissionPlan plan = PlanOf(mission);
+  const PlaceFrame f = FrameOf(RoadNetwork::Of(world), plan.start);
+  return {f.At({0, 0, kStartDepth}),
+          std::string_view(plan.start) == plan.loading ? f.rotation : f.Turned(180)};
 }
 
 // A camp's crane loads the trailer standing along the pad's middle; a delivery takes it in the middle.
