@@ -25,6 +25,7 @@ struct HudState {
   // Objects the mission switches on by itself in the course of a run, shown here at once.
   std::vector<const char*> show = {};
   int scene = 1;  // the mission; the test ground wears the same HUD
+  int mission = 0;
 };
 
 // The banner comes with the ad stand-in's own delay; switching its object on asks for it at once. Every
@@ -46,6 +47,11 @@ const HudState kStates[] = {
     {"test ground", "Buttons", "", {}, 2},
     {"test ground on foot", "Buttons", "click Canvas/ControlPanel/GetOut\n", {}, 2},
     {"showroom", "Str", "", {}, 3},  // reached from the garage; its bars and BACK
+    // The machine jobs drive with the machine's lever panel up beside the driving controls.
+    {"excavator levers", "Str", "", {"Ads/Banner"}, 1, 4},
+    {"grader levers", "Buttons", "", {"Ads/Banner"}, 1, 7},
+    {"log loader levers", "Str", "", {"Ads/Banner"}, 1, 11},
+    {"tractor levers", "Buttons", "", {"Ads/Banner"}, 1, 12},
 };
 
 void PrintTo(const HudState& s, std::ostream* os) {
@@ -59,6 +65,7 @@ class HudLayout : public ::testing::TestWithParam<HudState> {
     prefkeys::Write(world.prefs(), prefkeys::kSavedFuel, 44.0f);
     prefkeys::Write(world.prefs(), prefkeys::kFuelGet, 1);
     prefkeys::Write(world.prefs(), prefkeys::kControlMode, std::string(GetParam().controlMode));
+    prefkeys::Write(world.prefs(), prefkeys::kSelectedMission, GetParam().mission);
     world.LoadSceneNow(GetParam().scene);
   }
   int Play(const std::string& script) { return player.Run(app::ParseScript(script)); }

@@ -57,12 +57,13 @@ class MachineJob : public ::testing::TestWithParam<JobCase> {
   // Carries the machine so that its part stands over `at`, at the same height above the ground.
   std::string CarryTo(Vector3 at) {
     const Vector3 part = world.FindByPath(GetParam().machinePart)->transform().position();
-    const Vector3 truck = world.FindByPath("Truck")->transform().position();
+    GameObject& vehicle = *world.FindWithTag("Vehicle");
+    const Vector3 truck = vehicle.transform().position();
     const content::GroundGrid& ground = content::GroundGrid::Of(world);
     const float lift = ground.HeightAt(at.x, at.z) - ground.HeightAt(truck.x, truck.z) + 0.05f;
     const Vector3 p = truck + Vector3{at.x - part.x, lift, at.z - part.z};
-    return "set Truck Transform.position \"(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
-           std::to_string(p.z) + ")\"\nframes 30\n";
+    return "set " + world.PathOf(vehicle) + " Transform.position \"(" + std::to_string(p.x) + ", " +
+           std::to_string(p.y) + ", " + std::to_string(p.z) + ")\"\nframes 30\n";
   }
 
   World world;

@@ -2,6 +2,7 @@
 
 #include "content/mission/driving_hud.h"
 #include "content/mission/machine_jobs.h"
+#include "content/mission/machine_rig.h"
 #include "content/mission/mission_guidance.h"
 #include "content/mission/mission_machines.h"
 #include "content/mission/mission_minimap.h"
@@ -64,6 +65,7 @@ void BuildMission(World& world) {
   const MissionPanels panels = BuildMissionPanels(world, hud);
   PlayerRigOptions options;
   if (mission == kGravelRun) options.style = art::TruckStyle::Dump;  // the job's machine, whatever the garage
+  options.machine = MachineOf(mission);
   const PlayerRig rig = SpawnPlayerRig(world, palette, hud, start, options);
   SpawnOnFoot(world, palette, hud, rig);
   WireMissionRun(world, hud, panels);

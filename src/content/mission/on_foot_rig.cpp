@@ -142,7 +142,8 @@ Transform& DriverDoor(World& world, const PlayerRig& rig) {
   return door.transform();
 }
 
-void AddVehicleControls(World& world, const DrivingHud& hud, CharacterVehicleChanger& changer) {
+void AddVehicleControls(World& world, const DrivingHud& hud, const PlayerRig& rig,
+                        CharacterVehicleChanger& changer) {
   GameObject* controls[] = {hud.wheelGroup,
                             hud.buttonGroup,
                             &hud.pedal->gameObject(),
@@ -152,7 +153,7 @@ void AddVehicleControls(World& world, const DrivingHud& hud, CharacterVehicleCha
                             &hud.ignitionButton->gameObject(),
                             &hud.cameraButton->gameObject(),
                             world.FindByPath("Canvas/ControlPanel/DragArea"),
-                            world.FindByPath("Canvas/ControlPanel/DumpPanel")};
+                            rig.leverPanel};
   for (GameObject* o : controls)
     if (o) changer.vehicleControls.push_back(Ref<GameObject>(o));
 }
@@ -177,7 +178,7 @@ OnFootRig SpawnOnFoot(World& world, MaterialPalette& palette, const DrivingHud& 
   changer.door = Ref<Transform>(&DriverDoor(world, rig));
   changer.getOutButton = Ref<GameObject>(out.getOut);
   changer.getInButton = Ref<GameObject>(out.getIn);
-  AddVehicleControls(world, hud, changer);
+  AddVehicleControls(world, hud, rig, changer);
   out.getOut->GetComponent<ui::Button>()->onClick.AddPersistent(changer, "GetOut");
   out.getIn->GetComponent<ui::Button>()->onClick.AddPersistent(changer, "GetIn");
   out.changer = &changer;

@@ -15,9 +15,9 @@
 #include "content/mission/driving_hud.h"
 #include "content/mission/impact_rumble.h"
 #include "content/mission/lever_panel.h"
+#include "content/mission/machine_rig.h"
 #include "content/mission/trailer_rig.h"
 #include "content/mission/truck_sounds.h"
-#include "content/sound/sound_bank.h"
 #include "content/world_kit.h"
 #include "driving/dump_truck.h"
 #include "driving/gear_controller.h"
@@ -25,7 +25,6 @@
 #include "driving/mobile_vehicle_input_provider.h"
 #include "driving/start_anim.h"
 #include "platform/audio/audio_listener.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/world.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
@@ -94,18 +93,6 @@ void AddWheels(const art::Model& model, const SpawnedModel& spawned, bool driven
   }
 }
 
-AudioSource& AddSound(World& world, GameObject& parent, const char* name, sound::SoundId id,
-                      bool playOnAwake) {
-  GameObject& o = world.CreateObject(name, &parent.transform());
-  AudioSource& s = o.AddComponent<AudioSource>();
-  s.clip = std::make_shared<const AudioClip>(sound::Make(id));
-  s.loop = true;
-  s.playOnAwake = playOnAwake;
-  s.spatialBlend = 0.6f;
-  s.minDistance = 8;
-  return s;
-}
-
 // The truck in use from the garage list, its style and paint; an index outside the list (an old or
 // damaged save) falls back to the first truck, as the menu does.
 const menu::TruckEntry& TruckInUse(World& world) {
@@ -139,6 +126,7 @@ void AddDumpBody(World& world, const DrivingHud& hud, GameObject& body, PlayerRi
                                            kDumpLever, dump, {1, 0}, {-480, 597});
   dump.dumpSlider = Ref<ui::Slider>(panel.levers.front());
   rig.dumpBody = &dump;
+  rig.leverPanel = panel.panel;
 }
 
 // Returns the coupling point in the truck's space.
@@ -172,14 +160,25 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   truck.AddComponent<ImpactRumble>();
   AddCockpit(world, palette, style, model, rig);
   if (GameObject* dumpBody = spawned.Part("dumpBody")) AddDumpBody(world, hud, *dumpBody, rig);
-  TruckSounds& sounds = truck.AddComponent<TruckSounds>();
-  sounds.vehicle = Ref<VehicleController>(rig.controller);
-  sounds.engineSource =
-      Ref<AudioSource>(&AddSound(world, truck, "EngineSound", sound::SoundId::EngineIdle, false));
-  sounds.hornSource = Ref<AudioSource>(&AddSound(world, truck, "Horn", sound::SoundId::AirHorn, false));
-  sounds.hornButton = Ref<MobileInputButton>(hud.horn);
+  AddTruckSounds(world, truck, *rig.controller, hud.horn);
   const auto coupling = model.attachments.find("coupling");
   return coupling != model.attachments.end() ? coupling->second.position : Vector3{0, 0.2f, -2};
+}
+
+// A machine job's machine stands where the truck would, tagged as the truck is; its lever panel is
+// shown while it is driven.
+void SpawnMachineAsVehicle(World& world, MaterialPalette& palette, const DrivingHud& hud,
+                           const art::Pose& start, MachineKind kind, PlayerRig& rig) {
+  MachineRig machine = SpawnMachine(world, palette, hud, {kind, start, true, nullptr});
+  machine.root->SetTag("Vehicle");
+  rig.truck = machine.root;
+  rig.body = machine.body;
+  rig.cockpit = machine.cockpit;
+  rig.controller = machine.controller;
+  rig.fuel = machine.fuel;
+  rig.truckBody = machine.rigidbody;
+  rig.leverPanel = machine.panel.panel;
+  rig.machine = std::move(machine);
 }
 
 // The touch driving input and the gear lever behaviour share one object, as the lever expects.
@@ -273,11 +272,15 @@ void WireHud(World& world, const DrivingHud& hud, PlayerRig& rig) {
 PlayerRig SpawnPlayerRig(World& world, MaterialPalette& palette, const DrivingHud& hud,
                          const art::Pose& start, const PlayerRigOptions& options) {
   PlayerRig rig;
-  const Vector3 coupling = SpawnTruck(world, palette, start, options, hud, rig);
-  if (options.withTrailer) {
-    const TrailerRig trailer = SpawnTrailer(world, palette, *rig.truck, coupling);
-    rig.trailer = trailer.trailer;
-    rig.loadZone = trailer.loadZone;
+  if (options.machine) {
+    SpawnMachineAsVehicle(world, palette, hud, start, *options.machine, rig);
+  } else {
+    const Vector3 coupling = SpawnTruck(world, palette, start, options, hud, rig);
+    if (options.withTrailer) {
+      const TrailerRig trailer = SpawnTrailer(world, palette, *rig.truck, coupling);
+      rig.trailer = trailer.trailer;
+      rig.loadZone = trailer.loadZone;
+    }
   }
   WireDrivingInput(world, hud, rig);
   rig.camera = &SpawnCameraRig(world, start, rig);

@@ -1,11 +1,12 @@
 #pragma once
-// The player's side of a playable scene: the drivable truck (tag "Vehicle", with wheels, engine,
+// The player's side of a playable scene: the drivable truck or machine (tag "Vehicle", with wheels, engine,
 // fuel, sounds and its "Body" collider), its log trailer (tag "Trailer", with a load zone that
 // carries logs), the touch driving input wired to the HUD, the truck camera rig and the sun.
 #include <optional>
 
 #include "content/art/model.h"
 #include "content/art/truck_models.h"
+#include "content/mission/machine_rig.h"
 
 namespace hh {
 class CabSteeringWheel;
@@ -31,6 +32,8 @@ struct PlayerRigOptions {
   std::optional<art::TruckStyle> style;
   bool withTrailer = true;
   std::optional<Color> paint;
+  // A machine job drives its machine instead: no truck, no trailer.
+  std::optional<MachineKind> machine;
 };
 
 struct PlayerRig {
@@ -50,6 +53,8 @@ struct PlayerRig {
   DumpTruck* dumpBody = nullptr;  // on the truck when it has a dump body ("Canvas/ControlPanel/DumpPanel")
   IgnitionSwitch* ignition = nullptr;  // on "Canvas/ControlPanel/Ignition", with its StartAnim
   TruckCam* camera = nullptr;          // on "CameraRig"; its camera is tagged "MainCamera"
+  GameObject* leverPanel = nullptr;    // the dump body's or the machine's panel, shown while driving
+  std::optional<MachineRig> machine;   // when the player drives a machine: then `truck` is the machine
 };
 
 // The truck stands at start (its origin on the ground, facing the pose's +Z), the trailer coupled

@@ -1,9 +1,12 @@
 #include "content/mission/truck_sounds.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "content/sound/sound_bank.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/math.h"
+#include "platform/core/world.h"
 #include "platform/vehicle/mobile_input_button.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -43,3 +46,33 @@ void TruckSounds::UpdateHorn(AudioSource& horn) const {
 }
 
 }  // namespace hh
+
+namespace hh::content {
+
+namespace {
+
+AudioSource& AddSound(World& world, GameObject& parent, const char* name, sound::SoundId id) {
+  GameObject& o = world.CreateObject(name, &parent.transform());
+  AudioSource& s = o.AddComponent<AudioSource>();
+  s.clip = std::make_shared<const AudioClip>(sound::Make(id));
+  s.loop = true;
+  s.playOnAwake = false;
+  s.spatialBlend = 0.6f;
+  s.minDistance = 8;
+  return s;
+}
+
+}  // namespace
+
+TruckSounds& AddTruckSounds(World& world, GameObject& vehicle, VehicleController& controller,
+                            MobileInputButton* hornButton) {
+  TruckSounds& sounds = vehicle.AddComponent<TruckSounds>();
+  sounds.vehicle = Ref<VehicleController>(&controller);
+  sounds.engineSource =
+      Ref<AudioSource>(&AddSound(world, vehicle, "EngineSound", sound::SoundId::EngineIdle));
+  sounds.hornSource = Ref<AudioSource>(&AddSound(world, vehicle, "Horn", sound::SoundId::AirHorn));
+  sounds.hornButton = Ref<MobileInputButton>(hornButton);
+  return sounds;
+}
+
+}  // namespace hh::content

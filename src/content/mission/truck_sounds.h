@@ -7,8 +7,10 @@
 namespace hh {
 
 class AudioSource;
+class GameObject;
 class MobileInputButton;
 class VehicleController;
+class World;
 
 class TruckSounds : public Behaviour {
   HH_CLASS(TruckSounds, Behaviour)
@@ -29,3 +31,11 @@ class TruckSounds : public Behaviour {
 };
 
 }  // namespace hh
+
+namespace hh::content {
+
+// The engine loop and the air horn under a vehicle ("EngineSound", "Horn"), sounding through TruckSounds.
+TruckSounds& AddTruckSounds(World& world, GameObject& vehicle, VehicleController& controller,
+                            MobileInputButton* hornButton);
+
+}  // namespace hh::content
