@@ -12,6 +12,7 @@
 #include "content/mission/truck_sounds.h"
 #include "driving/arm_controller.h"
 #include "driving/grayder_control.h"
+#include "driving/hydraulic_cylinder.h"
 #include "driving/log_kepce_controller.h"
 #include "driving/tractor_kontrol.h"
 #include "platform/core/world.h"
@@ -171,6 +172,31 @@ Transform& SlewJoint(World& world, GameObject& root, GameObject& upper) {
   return joint.transform();
 }
 
+// An empty at one of the model's points, on the part the point is expressed in.
+Transform& PointOf(World& world, const art::Model& model, const SpawnedModel& spawned,
+                   const std::string& name) {
+  const art::Attachment& a = model.attachments.at(name);
+  GameObject* parent = a.parent.empty() ? spawned.root : spawned.Part(a.parent);
+  GameObject& o = world.CreateObject(name, &parent->transform());
+  o.transform().SetLocalPosition(a.position);
+  return o.transform();
+}
+
+// The excavator's cylinders stay joined to their mounts however the arms stand.
+void WireCylinders(World& world, const art::Model& model, const SpawnedModel& spawned) {
+  for (const char* name : {"boomCyl", "armCyl", "bucketCyl"}) {
+    const std::string n = name;
+    GameObject* barrel = spawned.Part(n + "Barrel");
+    GameObject* rod = spawned.Part(n + "Rod");
+    if (!barrel || !rod) continue;
+    HydraulicCylinder& c = spawned.root->AddComponent<HydraulicCylinder>();
+    c.barrel = Ref<Transform>(&barrel->transform());
+    c.rod = Ref<Transform>(&rod->transform());
+    c.barrelTarget = Ref<Transform>(&PointOf(world, model, spawned, n + "BarrelTarget"));
+    c.rodTarget = Ref<Transform>(&PointOf(world, model, spawned, n + "RodTarget"));
+  }
+}
+
 std::vector<LeverSpec> Specs(std::span<const LeverRow> rows) {
   std::vector<LeverSpec> out;
   for (const LeverRow& r : rows) out.push_back(r.spec);
@@ -196,7 +222,7 @@ Transform* PartOf(const SpawnedModel& m, const char* name) {
 
 // Rates are per step of the machine's own rule: the excavator's per physics step (50 a second), the
 // others' per frame.
-const LeverRow kExcavatorLevers[] = {{{"Slew", "SLEW", "L", "J"}, false},
+const LeverRow kExcavatorLevers[] = {{{"Slew", "SLEW", "J", "L"}, false},
                                      {{"Boom", "BOOM", "K", "I"}, true},
                                      {{"Arm", "ARM", "U", "O"}, false},
                                      {{"Bucket", "BUCKET", "N", "M"}, false}};
@@ -334,6 +360,7 @@ MachineRig SpawnMachine(World& world, MaterialPalette& palette, const DrivingHud
   rig.cockpit = &AddCockpit(world, model, rig.model);
   AddTruckSounds(world, *rig.root, *rig.controller, hud.horn);
   rig.levers = &WireLevers(world, hud, spec, rig);
+  if (spawn.kind == MachineKind::Excavator) WireCylinders(world, model, rig.model);
   rig.panel.panel->SetActive(spawn.panelShown);
   return rig;
 }
