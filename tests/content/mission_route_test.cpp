@@ -152,9 +152,10 @@ TEST_F(MissionRouteScene, EveryMissionStartsClearOfTheTrafficLanes) {
 TEST_F(MissionRouteScene, TrailerlessMissionsStartWithoutTheTrailer) {
   Start(4);
   ASSERT_EQ(Play("frames 3\n"), 0) << out.str();
-  EXPECT_FALSE(Shown("Trailer"));
+  const GameObject* trailer = world.FindByPath("Trailer");
+  EXPECT_TRUE(!trailer || !trailer->activeInHierarchy());
   EXPECT_TRUE(Shown("Missions/Mission4"));
-  EXPECT_TRUE(Shown("Truck"));
+  EXPECT_TRUE(Shown("Excavator")) << "the job's machine is the vehicle";
 }
 
 TEST_F(MissionRouteScene, FourLogsLaidInTheTrailerMoveTheMarkersToTheDeliveryPlace) {
