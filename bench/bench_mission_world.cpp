@@ -1,9 +1,11 @@
 // The mission world, headless: the cost of building the mission scene for each mission, and a frame of
-// each mission with its physics, traffic and machines running (the truck idling, traffic driving round).
+// each mission with its physics, traffic and machines running (the truck idling, traffic driving round),
+// with the heap allocations a frame makes.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "alloc_counter.h"
 #include "content/scenes.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
@@ -48,7 +50,13 @@ BENCHMARK(BM_MissionSceneBuild)
 void BM_MissionFrame(benchmark::State& state) {
   auto world = MissionWorld(int(state.range(0)));
   for (int i = 0; i < 420; ++i) world->Tick(kFrame);
-  for (auto _ : state) world->Tick(kFrame);
+  long long allocs = 0;
+  for (auto _ : state) {
+    const long long before = hh::bench::AllocationCount().load();
+    world->Tick(kFrame);
+    allocs += hh::bench::AllocationCount().load() - before;
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(double(allocs) / double(state.iterations()));
 }
 BENCHMARK(BM_MissionFrame)
     ->DenseRange(0, 12)

@@ -180,5 +180,76 @@ TEST_F(TriggerBodiesTest, TriggerOnAMovingBodyFollowsIt) {
   EXPECT_EQ(journal.First("Load", "TriggerEnter")->other, "Log") << "a body's trigger sees scenery";
 }
 
+// Pairs whose two sides stand still are not looked at again, yet keep their contacts: a trigger carried
+// by a still crane over still scenery hears a stay every step and no exit, however long nothing moves;
+// whichever side then moves is looked at in that step. The crane's trigger never hears its own box.
+struct StillPairCase {
+  const char* name;
+  void (*move)(GameObject& crane, GameObject& zone, GameObject& rock, Vector3 offset);
+};
+
+class StillPairTest : public PhysicsScene, public ::testing::WithParamInterface<StillPairCase> {};
+
+TEST_P(StillPairTest, KeepsItsContactUntilASideMoves) {
+  GameObject& crane = Object("Crane", {0, 0, 0});
+  Body(crane, 100, true);
+  GameObject& base = Object("Base", {0, -0.5f, 0}, &crane.transform());
+  Box(base, {1, 1, 1});
+  GameObject& zone = Object("Zone", {0, 0, 0}, &crane.transform());
+  Box(zone, {4, 4, 4}, true);
+  Log(zone);
+  GameObject& rock = Object("Rock", {1, 0, 0});
+  Sphere(rock, 0.5f);
+  Run(1);
+  ASSERT_EQ(journal.Count("Zone", "TriggerEnter"), 1);
+  Run(50);
+  EXPECT_EQ(journal.Count("Zone", "TriggerStay"), 50);
+  EXPECT_EQ(journal.Count("Zone", "TriggerExit"), 0);
+  // Off the zone's corner: apart, yet their bounds still overlap, so the pair itself stays.
+  GetParam().move(crane, zone, rock, {1.5f, 2.5f, 0});
+  Run(1);
+  EXPECT_EQ(journal.Count("Zone", "TriggerExit"), 1);
+  GetParam().move(crane, zone, rock, {0, 0, 0});
+  Run(1);
+  EXPECT_EQ(journal.Count("Zone", "TriggerEnter"), 2);
+  for (const Journal::Entry& e : journal.entries) EXPECT_EQ(e.other, "Rock") << e.call;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, StillPairTest,
+    ::testing::Values(StillPairCase{"sceneryMoves",
+                                    [](GameObject&, GameObject&, GameObject& rock, Vector3 d) {
+                                      rock.transform().SetPosition(Vector3{1, 0, 0} + d);
+                                    }},
+                      StillPairCase{"bodyMoves", [](GameObject& crane, GameObject&, GameObject&,
+                                                    Vector3 d) { crane.transform().SetPosition(-d); }},
+                      StillPairCase{"triggerMovesOnItsBody",
+                                    [](GameObject&, GameObject& zone, GameObject&, Vector3 d) {
+                                      zone.transform().SetLocalPosition(-d);
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A body asleep in a trigger stays inside while it sleeps; pushed out, it wakes and leaves.
+TEST_F(TriggerBodiesTest, ASleepingBodyStaysInsideUntilAPushWakesItAndItLeaves) {
+  Floor(0);
+  GameObject& zone = Object("Zone", {0, 1, 0});
+  Box(zone, {3, 2, 3}, true);
+  Log(zone);
+  GameObject& crate = Object("Crate", {0, 0.5f, 0});
+  Box(crate, {1, 1, 1});
+  Rigidbody& rb = Body(crate, 10);
+  Run(150);
+  ASSERT_TRUE(rb.IsSleeping());
+  const int stays = journal.Count("Zone", "TriggerStay");
+  Run(20);
+  EXPECT_EQ(journal.Count("Zone", "TriggerStay"), stays + 20);
+  EXPECT_EQ(journal.Count("Zone", "TriggerExit"), 0);
+  rb.AddForce({0, 0, 8}, ForceMode::VelocityChange);
+  EXPECT_FALSE(rb.IsSleeping());
+  Run(30);
+  EXPECT_EQ(journal.Count("Zone", "TriggerExit"), 1);
+  EXPECT_GT(crate.transform().position().z, 2.0f);
+}
+
 }  // namespace
 }  // namespace hh::test

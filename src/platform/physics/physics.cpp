@@ -64,6 +64,7 @@ Physics::Physics() : core_(std::make_unique<PhysicsCore>()), contacts_(std::make
   // Only active objects get their bounds recomputed each step: static scenery (thousands of tree
   // trunks) is refreshed when it is moved (PlaceCollider), bodies wake when they move.
   core_->world.setForceUpdateAllAabbs(false);
+  InstallPairRules(*core_);
 }
 
 Physics::~Physics() {
@@ -191,6 +192,7 @@ void Physics::AttachCollider(Collider& c, Rigidbody* owner, bool rebuild) {
   btTransform pose = ColliderWorldPose(c, *cs.shape);
   o.setWorldTransform(pose);
   o.setInterpolationWorldTransform(pose);
+  cs.placedStep = steps_;
   int group = cs.builtTrigger ? (owner || c.standalone() ? kBodyTrigger : kStaticTrigger)
                               : (c.standalone() ? kKinematic : kStatic);
   core_->world.addRigidBody(&o, group, MaskFor(group));
@@ -213,6 +215,7 @@ void Physics::PlaceCollider(Collider& c) {
   if (!cs.shape) return;
   btTransform pose = ColliderWorldPose(c, *cs.shape);
   if (cs.object) {
+    cs.placedStep = steps_;
     cs.object->setWorldTransform(pose);
     // Scenery teleports; the controller keeps its previous pose so Bullet sees its velocity.
     if (!c.standalone()) cs.object->setInterpolationWorldTransform(pose);
@@ -227,6 +230,7 @@ void Physics::PlaceCollider(Collider& c) {
       std::fabs(rel.getRotation().dot(cs.childPose.getRotation())) > 1.0f - 1e-9f)
     return;
   cs.childPose = rel;
+  rs.changedStep = steps_;
   btTransform shift(btQuaternion::getIdentity(), -ToBt(rs.center));
   rs.compound->updateChildTransform(cs.childIndex, shift * rel, true);
 }
@@ -352,6 +356,7 @@ void Physics::ReaddBody(Rigidbody& rb) {
       ToBt(t.position(), t.rotation()) * btTransform(btQuaternion::getIdentity(), ToBt(st.center));
   body.setWorldTransform(pose);
   body.setInterpolationWorldTransform(pose);
+  st.changedStep = steps_;
   st.group = empty ? 0 : (rb.isKinematic ? kKinematic : kDynamic);
   st.mask = MaskFor(st.group);
   // Settings first: the world files a body as static or moving when it is added, by its flags and mass

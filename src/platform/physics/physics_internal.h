@@ -9,6 +9,9 @@
 
 namespace hh {
 
+// The pair filter and the per-pair step rule (physics_pairs.cpp).
+void InstallPairRules(PhysicsCore& core);
+
 // Identity of a transform's parent chain: changes whenever it or an ancestor is re-parented.
 inline uintptr_t ChainId(const Transform& t) {
   uintptr_t h = 0;

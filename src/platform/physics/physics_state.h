@@ -52,6 +52,7 @@ struct ColliderState {
   float builtFriction = 0;
   float builtBounciness = 0;
   bool warnedConcave = false;
+  uint64_t placedStep = ~uint64_t(0);  // the step its Bullet object was last placed or made in
   btTransform childPose = btTransform::getIdentity();  // in the owner's body frame
   PoseRecord pose;
 };
@@ -63,7 +64,8 @@ struct RigidbodyState {
   std::unique_ptr<btSphereShape> placeholder;  // stands in while the body has no collider
   std::vector<Collider*> members;
   int index = -1;
-  int depth = 0;  // in the hierarchy, for write-back order
+  int depth = 0;                        // in the hierarchy, for write-back order
+  uint64_t changedStep = ~uint64_t(0);  // the step its pose or compound was last set
   int group = 0;
   int mask = 0;
   bool autoCenter = true;
@@ -92,8 +94,15 @@ struct RigidbodyState {
 
 namespace hh {
 
+// Keeps a body's own colliders (its compound and the triggers it carries) out of pairs with each
+// other: such pairs are never reported, yet a trigger on a body would meet its compound every step.
+struct SameBodyFilter : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
 // The Bullet world and what it is made of; the world is declared last so it goes first.
 struct PhysicsCore {
+  SameBodyFilter sameBody;
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;

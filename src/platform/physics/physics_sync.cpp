@@ -60,9 +60,9 @@ void Physics::SyncColliders() {
     Collider& c = *colliders_[i];
     ColliderState& cs = c.state();
     const Transform& t = c.transform();
-    const uint64_t version = t.version();
-    const uintptr_t chain = ChainId(t);
-    const bool moved = version != cs.pose.version || chain != cs.pose.chain;
+    // A re-parenting anywhere above stamps the chain, so the chain only needs reading after a stamp.
+    const bool moved = t.version() != cs.pose.version;
+    const uintptr_t chain = moved ? ChainId(t) : cs.pose.chain;
     bool reshape = !(c.shapeKey() == cs.builtKey) || c.isTrigger != cs.builtTrigger ||
                    !(c.center == cs.builtCenter) || c.friction != cs.builtFriction ||
                    c.bounciness != cs.builtBounciness;
@@ -105,6 +105,7 @@ void Physics::SyncBodies(float dt) {
       if (!SamePose(p, q, st.pose)) {
         btTransform pose = ToBt(p, q) * CenterShift(st);
         body.setWorldTransform(pose);
+        st.changedStep = steps_;
         if (!rb->isKinematic) {
           // Only the parent chain moved: the body rides along with that motion.
           bool carried = !reparented && t.localPosition() == st.pose.localPosition &&
