@@ -15,6 +15,7 @@ struct RenderStats {
   int cameras = 0;
   int shadowDrawCalls = 0;
   int shadowTriangles = 0;  // of triangles, those drawn into the shadow map
+  int shadowMapsKept = 0;   // times the still casters were drawn into the kept shadow map
   int uiDrawCalls = 0;
   // Fragment shader invocations of the frame, counted by a GL pipeline-statistics query; -1 where
   // the driver has none. Read a frame or two late so the CPU never waits for the GPU.

@@ -25,6 +25,9 @@ namespace hh {
 
 namespace {
 
+// The sun may turn this far (cosine of about half a degree) before the kept shadows are drawn anew.
+constexpr float kSunTurnCos = 0.99996f;
+
 // Grid cells per terrain side at each quality level: the height field is drawn coarser on slow devices.
 int TerrainCells(int qualityLevel) {
   return qualityLevel <= 1 ? 96 : qualityLevel <= 3 ? 128 : 256;
@@ -112,6 +115,15 @@ struct GlRenderer::Impl {
   gl::PostPass post;
   gl::UiPass ui;
   gl::ShadowMap shadowMap;
+  // What the shadow map's kept part was drawn for.
+  struct KeptShadow {
+    Vector3 anchor;
+    Vector3 sunDir;
+    float distance = 0;
+    int size = 0;
+    uint64_t signature = 0;
+    bool valid = false;
+  } kept;
   gl::FontAtlas atlas;
   gl::SceneItems items;
   gl::FragmentCounter fragments;
@@ -133,6 +145,7 @@ struct GlRenderer::Impl {
   void Frame(World& world);
   void DrawCamera(World& world, RenderScene& scene, Camera& cam, int screenW, int screenH);
   void RenderShadows(const gl::View& view, gl::Lighting& light, const QualityLevel& q, const Light& sun);
+  bool KeptShadowCurrent(Vector3 anchor, Vector3 sunDir, float distance) const;
   void DrawProjectors(RenderScene& scene, const gl::View& view, const gl::Lighting& light);
   void ApplyScreenEffects(const RenderScene& scene, const Camera& cam, const Viewport& vp);
   const Texture* Sprite(std::string_view name);
@@ -164,19 +177,49 @@ const Texture* GlRenderer::Impl::Sprite(std::string_view name) {
   return it->second.get();
 }
 
+// The kept map is drawn again only when what it shows changed; it reaches past the shadowed distance
+// by a grid step, so the camera may move that far from its centre before it is redrawn.
+bool GlRenderer::Impl::KeptShadowCurrent(Vector3 anchor, Vector3 sunDir, float distance) const {
+  return kept.valid && kept.size == shadowMap.size() && kept.distance == distance &&
+         kept.signature == items.stillSignature() && Vector3::Distance(kept.anchor, anchor) < 1e-3f &&
+         Vector3::Dot(kept.sunDir, sunDir) > kSunTurnCos;
+}
+
 void GlRenderer::Impl::RenderShadows(const gl::View& view, gl::Lighting& light, const QualityLevel& q,
                                      const Light& sun) {
   if (!shadowMap.Ensure(q.shadowResolution)) return;
   const float distance = std::min(q.shadowDistance, view.drawDistance);
-  const gl::ShadowFit fit = gl::FitShadow(view, light.sunDir, distance, shadowMap.size());
+  // A grid step of whole texels a quarter of the shadowed distance long.
+  const float texel = 2 * distance * 1.25f / float(shadowMap.size());
+  const float step = std::max(1.0f, std::round(distance * 0.25f / texel)) * texel;
+  // The light's way is kept with the map while the sun turns less than about half a degree.
+  const Vector3 sunDir =
+      kept.valid && Vector3::Dot(kept.sunDir, light.sunDir) > kSunTurnCos ? kept.sunDir : light.sunDir;
+  const Vector3 anchor = gl::ShadowAnchor(view.position, sunDir, step);
+  const gl::ShadowFit fit = gl::FitShadowAround(anchor, sunDir, distance + step, shadowMap.size());
   // Parts under about eight texels (wheels at this reach) throw shadows lost inside their body's.
-  items.SelectCasters(fit.frustum, fit.texelWorld * 8, view, distance, casters);
+  const float minRadius = fit.texelWorld * 8;
+  if (!KeptShadowCurrent(anchor, sunDir, distance)) {
+    gl::View around = view;
+    around.position = anchor;
+    // The camera may stand up to half a step's diagonal from the anchor in each of the light's axes.
+    items.SelectCasters(fit.frustum, minRadius, around, step * 0.87f, distance, gl::Casters::Still, casters);
+    instances.clear();
+    gl::BuildRuns(casters, items.matrices(), true, instances, runs);
+    shadowMap.BeginKept();
+    surfaces.Upload(instances);
+    surfaces.DrawDepth(fit.viewProj, runs, building);
+    shadowMap.End();
+    kept = {anchor, sunDir, distance, shadowMap.size(), items.stillSignature(), true};
+    ++building.shadowMapsKept;
+  }
+  items.SelectCasters(fit.frustum, minRadius, view, 0, distance, gl::Casters::Moving, casters);
   gl::CasterArea area(fit.viewProj, shadowMap.size());
   for (const gl::DrawItem& c : casters)
     area.Add(gl::TransformBounds(c.mesh->bounds, items.matrices()[size_t(c.matrix)]));
   instances.clear();
   gl::BuildRuns(casters, items.matrices(), true, instances, runs);
-  shadowMap.Begin(area.rect());
+  shadowMap.BeginMoving(area.rect());
   surfaces.Upload(instances);
   surfaces.DrawDepth(fit.viewProj, runs, building);
   shadowMap.End();
@@ -325,6 +368,7 @@ void GlRenderer::Impl::Release() {
   post.Release();
   ui.Release();
   shadowMap.Release();
+  kept = {};
   fragments.Release();
   initialised = false;
 }

@@ -22,6 +22,19 @@ constexpr float kShadowReachPerSize = 3.0f;
 constexpr float kMinCasterPixels = 10.0f;
 // Terrain detail at full quality, in the grid cells per side the quality levels ask for.
 constexpr float kFullTerrainCells = 256;
+// An object still for this many frames counts as staying put again (its shadow goes into the kept map).
+constexpr uint64_t kStillFrames = 120;
+// Smaller changes of a matrix entry (metres, or about radians for the axes) are not a move.
+constexpr float kMoveTolerance = 1e-4f;
+// Motion records of renderers not seen for this many frames are dropped.
+constexpr uint64_t kForgetFrames = 600;
+
+bool Differs(const Matrix4x4& a, const Matrix4x4& b) {
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c)
+      if (std::fabs(a(r, c) - b(r, c)) > kMoveTolerance) return true;
+  return false;
+}
 
 bool Before(const DrawItem& a, const DrawItem& b) {
   if (a.material != b.material) return a.material < b.material;
@@ -56,17 +69,44 @@ SceneObject& SceneItems::AddObject(const GpuMesh* mesh, const Matrix4x4& m, cons
   return o;
 }
 
+bool SceneItems::Moved(const MeshRenderer& renderer, const Matrix4x4& m) {
+  auto [it, added] = motion_.try_emplace(&renderer);
+  Motion& motion = it->second;
+  motion.seenFrame = frame_;
+  if (added || Differs(motion.matrix, m)) {
+    motion.matrix = m;
+    // A renderer first seen has not moved: the scene was built with it there.
+    if (!added) motion.movedFrame = frame_;
+  }
+  return motion.movedFrame != 0 && frame_ - motion.movedFrame < kStillFrames;
+}
+
+void SceneItems::Sign(uint64_t value) {
+  stillSignature_ = (stillSignature_ ^ value) * 0x100000001b3ull;
+}
+
 void SceneItems::Collect(RenderScene& scene, GpuCache& cache, int terrainCells) {
   objects_.clear();
   matrices_.clear();
   materials_.clear();
+  ++frame_;
+  stillSignature_ = 0xcbf29ce484222325ull;
+  if (frame_ % kForgetFrames == 0)
+    std::erase_if(motion_,
+                  [&](const auto& entry) { return frame_ - entry.second.seenFrame > kForgetFrames; });
   for (MeshRenderer* r : scene.renderers) {
     const MeshFilter* filter = r->gameObject().GetComponent<MeshFilter>();
     if (!filter) continue;
     const GpuMesh* mesh = cache.Mesh(filter->sharedMesh);
     if (!mesh) continue;
-    SceneObject& o = AddObject(mesh, r->transform().localToWorldMatrix(), r->gameObject().layer());
+    const Matrix4x4 m = r->transform().localToWorldMatrix();
+    SceneObject& o = AddObject(mesh, m, r->gameObject().layer());
+    o.moving = Moved(*r, m);
     o.castShadows = r->castShadows();
+    if (o.castShadows && !o.moving) {
+      Sign(uint64_t(uintptr_t(r)));
+      Sign(uint64_t(uintptr_t(mesh)) + mesh->version);
+    }
     o.shadowsOnly = r->shadowCastingMode == ShadowCasting::ShadowsOnly;
     o.receiveShadows = r->receiveShadows;
     o.materialCount = int(mesh->submeshes.size());
@@ -86,6 +126,13 @@ void SceneItems::AddTerrain(Terrain& terrain, GpuCache& cache, int terrainCells)
   MeshSet& chunks = cache.OwnedSet(data, data->version() * 4096 + uint64_t(terrainCells), upload);
   if (upload) BuildTerrainChunks(*data, float(terrainCells) / kFullTerrainCells, chunks);
   const Matrix4x4 place = Matrix4x4::TRS(terrain.GetPosition(), Quaternion::identity(), Vector3::one());
+  if (terrain.drawTreesAndFoliage) {
+    Sign(uint64_t(uintptr_t(data.get())) + data->version());
+    Sign(uint64_t(std::lround(terrain.treeDistance * 16)));
+    const Vector3 at = terrain.GetPosition();
+    Sign(uint64_t(std::lround(at.x * 1000)) ^ uint64_t(std::lround(at.y * 1000)) << 21 ^
+         uint64_t(std::lround(at.z * 1000)) << 42);
+  }
   terrainDefault_.color = {0.42f, 0.55f, 0.30f, 1};
   terrainDefault_.glossiness = 0.1f;
   const MaterialState* ground =
@@ -149,13 +196,14 @@ void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
                    [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
 }
 
-void SceneItems::SelectCasters(const Frustum& light, float minRadius, const View& view, float reach,
-                               std::vector<DrawItem>& out) const {
+void SceneItems::SelectCasters(const Frustum& light, float minRadius, const View& view, float slack,
+                               float reach, Casters which, std::vector<DrawItem>& out) const {
   out.clear();
   for (const SceneObject& o : objects_) {
     if (!o.castShadows || o.radius < minRadius) continue;
+    if ((which == Casters::Still && o.moving) || (which == Casters::Moving && !o.moving)) continue;
     // A shadow runs a few times the caster's size at most, unless the sun is very low.
-    const float distance = Vector3::Distance(view.position, o.centre);
+    const float distance = std::max(0.0f, Vector3::Distance(view.position, o.centre) - slack);
     if (distance - o.radius * kShadowReachPerSize > reach) continue;
     // The shadow of something this small on screen (a far wheel) is not worth its triangles.
     if (!view.orthographic && o.radius * view.pixelHeight < kMinCasterPixels * 2 * distance * view.tanHalfFov)

@@ -3,12 +3,14 @@
 // matrix + materials, then culled per view into sorted draw items and merged into instanced runs
 // (one draw call for every copy of a mesh sharing a material). The vectors are kept between frames.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/gl/frame.h"
 #include "platform/render/gl/gpu_cache.h"
 
 namespace hh {
+class MeshRenderer;
 class RenderScene;
 class Terrain;
 }  // namespace hh
@@ -32,7 +34,11 @@ struct SceneObject {
   bool projectable = true;    // projectors may lay their pattern on it
   float maxDistance = 1e30f;  // trees end at the terrain's tree distance
   bool drawLast = false;      // the ground: drawn after what stands on it so hidden pixels are skipped
+  bool moving = false;        // moved in the last few seconds: its shadow is drawn every frame
 };
+
+// Which shadow casters to pick: those that stay put (drawn into the kept map) or those that move.
+enum class Casters { All, Still, Moving };
 
 struct DrawItem {
   const GpuMesh* mesh = nullptr;
@@ -64,8 +70,12 @@ class SceneItems {
   // Shadow casters inside the light's box, sorted by mesh (material does not matter for depth);
   // objects smaller than minRadius (about a shadow-map texel) are left out, and so are those whose
   // shadow cannot reach within reach metres of the view. They draw at the view's level of detail.
-  void SelectCasters(const Frustum& light, float minRadius, const View& view, float reach,
-                     std::vector<DrawItem>& out) const;
+  // The view may come up to slack metres closer to each (the kept map serves a square round it).
+  void SelectCasters(const Frustum& light, float minRadius, const View& view, float slack, float reach,
+                     Casters which, std::vector<DrawItem>& out) const;
+  // Changes whenever what the still casters draw may have changed: one started or stopped moving,
+  // appeared, went, changed mesh or its shadow setting; the terrain's trees changed.
+  uint64_t stillSignature() const { return stillSignature_; }
   // Objects a projector may cover.
   void SelectReceivers(const Frustum& projector, int ignoreLayers, std::vector<DrawItem>& out) const;
 
@@ -76,6 +86,19 @@ class SceneItems {
   void AddTerrain(Terrain& terrain, GpuCache& cache, int terrainCells);
   SceneObject& AddObject(const GpuMesh* mesh, const Matrix4x4& m, int layer);
   SceneObject& AddObject(const GpuMesh* mesh, const Matrix4x4& m, const Bounds& local, int layer);
+
+  // Whether a renderer's object moved lately, from its matrix against the one kept since it last moved.
+  bool Moved(const MeshRenderer& renderer, const Matrix4x4& m);
+  void Sign(uint64_t value);
+
+  struct Motion {
+    Matrix4x4 matrix;
+    uint64_t movedFrame = 0;
+    uint64_t seenFrame = 0;
+  };
+  std::unordered_map<const MeshRenderer*, Motion> motion_;
+  uint64_t frame_ = 0;
+  uint64_t stillSignature_ = 0;
 
   std::vector<SceneObject> objects_;
   std::vector<Matrix4x4> matrices_;

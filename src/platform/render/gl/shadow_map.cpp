@@ -5,24 +5,57 @@
 
 namespace hh::gl {
 
-ShadowFit FitShadow(const View& view, Vector3 sunDir, float distance, int mapSize) {
-  // Smallest sphere holding the camera and the far corners of the slice.
-  const float lateral = distance * view.tanHalfFov * std::sqrt(1 + view.aspect * view.aspect);
-  const float along = std::min(distance, (distance * distance + lateral * lateral) / (2 * distance));
-  const float radius = std::sqrt((distance - along) * (distance - along) + lateral * lateral);
-  const Vector3 centre = view.position + view.forward * along;
+namespace {
 
-  const Quaternion rot =
-      Quaternion::LookRotation(sunDir, std::fabs(sunDir.y) > 0.99f ? Vector3::forward() : Vector3::up());
-  const float texel = 2 * radius / float(mapSize);
-  Vector3 local = Quaternion::Inverse(rot) * centre;
-  local.x = std::floor(local.x / texel) * texel;
-  local.y = std::floor(local.y / texel) * texel;
-  const Vector3 snapped = rot * local;
+Quaternion LightRotation(Vector3 sunDir) {
+  return Quaternion::LookRotation(sunDir, std::fabs(sunDir.y) > 0.99f ? Vector3::forward() : Vector3::up());
+}
 
+// A depth texture and a framebuffer drawing into it; false when the driver refuses.
+bool MakeDepthTarget(int size, Object& texture, Object& framebuffer) {
+  texture = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.id());
+  // 16 bits: half the memory to clear and read of 24 (stored in 32), and at most a few millimetres
+  // of depth steps over the light's few hundred metres, well inside the polygon offset.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  framebuffer = MakeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.id(), 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ok;
+}
+
+TexelRect Union(const TexelRect& a, const TexelRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+}  // namespace
+
+Vector3 ShadowAnchor(Vector3 position, Vector3 sunDir, float step) {
+  const Quaternion rot = LightRotation(sunDir);
+  Vector3 local = Quaternion::Inverse(rot) * position;
+  for (int i = 0; i < 3; ++i) local[i] = std::floor(local[i] / step + 0.5f) * step;
+  return rot * local;
+}
+
+ShadowFit FitShadowAround(Vector3 anchor, Vector3 sunDir, float radius, int mapSize) {
+  const Quaternion rot = LightRotation(sunDir);
   // Casters up to 300 m towards the sun still throw their shadow into the box.
   constexpr float kBehind = 300;
-  const Matrix4x4 lightView = Matrix4x4::TRS(snapped, rot, Vector3::one()).inverse();
+  const Matrix4x4 lightView = Matrix4x4::TRS(anchor, rot, Vector3::one()).inverse();
   const Matrix4x4 proj = Matrix4x4::Orthographic(-radius, radius, -radius, radius, -radius - kBehind, radius);
   ShadowFit fit;
   fit.viewProj = proj * lightView;
@@ -33,7 +66,7 @@ ShadowFit FitShadow(const View& view, Vector3 sunDir, float distance, int mapSiz
   }
   fit.textureMatrix = bias * fit.viewProj;
   fit.frustum = Frustum::FromClip(fit.viewProj);
-  fit.texelWorld = texel;
+  fit.texelWorld = 2 * radius / float(mapSize);
   return fit;
 }
 
@@ -60,58 +93,45 @@ TexelRect CasterArea::rect() const {
 }
 
 bool ShadowMap::Ensure(int size) {
-  if (size == size_ && texture_) return true;
+  if (size == size_ && live_) return true;
   Release();
-  texture_ = MakeTexture();
-  glBindTexture(GL_TEXTURE_2D, texture_.id());
-  // 16 bits: half the memory to clear and read of 24 (stored in 32), and at most a few millimetres
-  // of depth steps over the light's few hundred metres, well inside the polygon offset.
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-               nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  framebuffer_ = MakeFramebuffer();
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_.id(), 0);
-  const GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  const bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!ok) {
+  if (!MakeDepthTarget(size, kept_, keptFramebuffer_) || !MakeDepthTarget(size, live_, liveFramebuffer_)) {
     Release();
     return false;
   }
   size_ = size;
-  drawn_ = {0, 0, size, size};  // a new texture holds no cleared depth yet
+  drawn_ = {0, 0, size, size};  // nothing copied into the live map yet
   return true;
 }
 
-void ShadowMap::Begin(const TexelRect& casters) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+void ShadowMap::BeginKept() {
+  glBindFramebuffer(GL_FRAMEBUFFER, keptFramebuffer_.id());
   glViewport(0, 0, size_, size_);
   glDepthMask(GL_TRUE);
-  TexelRect clear = drawn_;
-  if (clear.empty()) {
-    clear = casters;
-  } else if (!casters.empty()) {
-    clear = {std::min(clear.x0, casters.x0), std::min(clear.y0, casters.y0), std::max(clear.x1, casters.x1),
-             std::max(clear.y1, casters.y1)};
-  }
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  drawn_ = {0, 0, size_, size_};  // the whole live map is out of date now
+}
+
+void ShadowMap::CopyKept(const TexelRect& r) const {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_.id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, liveFramebuffer_.id());
+  glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void ShadowMap::BeginMoving(const TexelRect& moving) {
+  const TexelRect restore = Union(drawn_, moving);
+  if (!restore.empty()) CopyKept(restore);
+  glBindFramebuffer(GL_FRAMEBUFFER, liveFramebuffer_.id());
+  glViewport(0, 0, size_, size_);
+  glDepthMask(GL_TRUE);
   glEnable(GL_SCISSOR_TEST);
-  if (!clear.empty()) {
-    glScissor(clear.x0, clear.y0, clear.x1 - clear.x0, clear.y1 - clear.y0);
-    glClear(GL_DEPTH_BUFFER_BIT);
-  }
-  drawn_ = casters;
-  if (casters.empty()) {
+  drawn_ = moving;
+  if (moving.empty()) {
     glScissor(0, 0, 0, 0);
   } else {
-    glScissor(casters.x0, casters.y0, casters.x1 - casters.x0, casters.y1 - casters.y0);
+    glScissor(moving.x0, moving.y0, moving.x1 - moving.x0, moving.y1 - moving.y0);
   }
 }
 
@@ -120,8 +140,10 @@ void ShadowMap::End() const {
 }
 
 void ShadowMap::Release() {
-  framebuffer_.Reset();
-  texture_.Reset();
+  liveFramebuffer_.Reset();
+  live_.Reset();
+  keptFramebuffer_.Reset();
+  kept_.Reset();
   size_ = 0;
   drawn_ = {};
 }

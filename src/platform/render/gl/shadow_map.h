@@ -1,5 +1,8 @@
 #pragma once
-// The sun's shadow map: a depth texture rendered from the light over the first metres of the view.
+// The sun's shadow map: a depth texture rendered from the light over a square round the camera. What
+// stays put is drawn once into a kept map (again only when the light, the square or the still casters
+// change); each frame copies the kept depth back into the live map where moving casters drew and
+// draws them there, so a frame costs the truck and the cars, not the forest.
 #include "platform/render/gl/frame.h"
 #include "platform/render/gl/gl_object.h"
 
@@ -12,9 +15,12 @@ struct ShadowFit {
   float texelWorld = 0.1f;  // metres one texel covers
 };
 
-// A light box around the part of the view within distance metres, snapped to whole texels so the
-// shadows do not crawl as the camera moves.
-ShadowFit FitShadow(const View& view, Vector3 sunDir, float distance, int mapSize);
+// Where the light box round `position` is centred: the point snapped, in the light's axes, to a grid
+// of `step` metres, so the kept map is redrawn only when the camera crosses a grid line.
+Vector3 ShadowAnchor(Vector3 position, Vector3 sunDir, float step);
+// A light box reaching `radius` metres round the anchor across the light (and 300 m towards the sun
+// for tall casters); map texels line up with the anchor grid when step is a multiple of a texel.
+ShadowFit FitShadowAround(Vector3 anchor, Vector3 sunDir, float radius, int mapSize);
 
 // A rectangle of map texels, x0 <= x < x1 and y0 <= y < y1; empty when x1 <= x0 or y1 <= y0.
 struct TexelRect {
@@ -38,23 +44,27 @@ class CasterArea {
 
 class ShadowMap {
  public:
-  // (Re)creates the map at size x size when it differs; false when the driver refuses.
+  // (Re)creates both maps at size x size when it differs; false when the driver refuses.
   bool Ensure(int size);
-  // Binds the map as the target and clears it where casters drew last time or draw now, leaving the
-  // drawing scissored to `casters`: every texel outside it then holds the cleared (unshadowed) depth,
-  // and clearing the whole map each frame is the costliest part of a small scene on a software
-  // rasteriser.
-  void Begin(const TexelRect& casters);
-  // Restores the state Begin changed (scissor off).
+  // Binds the kept map, cleared whole, for the casters that stay put.
+  void BeginKept();
+  // Binds the live map with the kept depth copied back where moving casters drew last time or draw
+  // now, leaving the drawing scissored to `moving`: copying and clearing whole maps each frame is the
+  // costliest part of shadows on a software rasteriser.
+  void BeginMoving(const TexelRect& moving);
+  // Restores the state the Begin calls changed (scissor off).
   void End() const;
-  GLuint texture() const { return texture_.id(); }
+  // The live map, the one surfaces read.
+  GLuint texture() const { return live_.id(); }
   int size() const { return size_; }
   void Release();
 
  private:
-  Object texture_, framebuffer_;
+  void CopyKept(const TexelRect& r) const;
+
+  Object kept_, keptFramebuffer_, live_, liveFramebuffer_;
   int size_ = 0;
-  TexelRect drawn_;  // texels that may hold a caster's depth
+  TexelRect drawn_;  // live texels that may differ from the kept map
 };
 
 }  // namespace hh::gl
