@@ -3,10 +3,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
+#include "app/autopilot_job.h"
 #include "app/autopilot_route.h"
+#include "content/mission/mission_route.h"
+#include "content/mission/road_network.h"
 #include "driving/traffic_system.h"
 #include "platform/core/world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -22,9 +28,17 @@ namespace {
 
 constexpr float kMenuSettle = 3;  // seconds: the menu's entry panel is gone by then
 constexpr float kMissionSettle = 1.5f;
-constexpr int kGearEvery = 3;      // frames between two moves of the gear lever
-constexpr float kStopped = 0.3f;   // m/s
-constexpr float kReplanMoved = 3;  // metres the target may move before the way is planned again
+constexpr int kGearEvery = 3;       // frames between two moves of the gear lever
+constexpr float kStopped = 0.3f;    // m/s
+constexpr float kReplanMoved = 3;   // metres the target may move before the way is planned again
+constexpr float kNoseToNose = 4;    // seconds before the truck backs off from a car that waits in front
+constexpr float kPassSpeed = 2;     // m/s: at most this fast when it decides to go round a wreck
+constexpr float kPassClear = 3.3f;  // metres from the wreck's middle to the way past it
+constexpr float kCarHalfLength = 2.5f;
+constexpr float kPassRampIn = 3;  // metres ahead of the rear axle the swerve may begin at the earliest
+constexpr float kPassBeyond = 8;  // metres beyond the load centre the trailer's end needs
+constexpr float kPassRampOut = 14;
+constexpr int kPassLookEvery = 15;  // frames between two looks for a way round
 constexpr const char* kPlayButton = "Canvas/Panels/MainMenu/Column/Play";
 constexpr const char* kParkButton = "Canvas/ParkButton";
 constexpr const char* kFinishPanel = "Canvas/FinishPanel";
@@ -150,7 +164,10 @@ void Autopilot::Starting() {
   }
   mission_ = prefkeys::Read(world_.prefs(), prefkeys::kSelectedMission);
   moneyAtStart_ = prefkeys::Read(world_.prefs(), prefkeys::kGameScore);
-  if (!rig_.trailer()) return ToPhase(Phase::Failed, "a machine job, which it does not work yet");
+  job_ = content::IsMachineJob(mission_) ? MakeJobRoutine(mission_) : nullptr;
+  if (content::IsMachineJob(mission_) && !job_)
+    return ToPhase(Phase::Failed, "a machine job, which it does not work yet");
+  if (!rig_.trailer() && !job_) return ToPhase(Phase::Failed, "no trailer to load");
   planner_ = std::make_unique<RoutePlanner>(world_);
   const int stage = Stage();
   if (stage == int(GuidanceStage::LoadingPlace)) return ToPhase(Phase::ToLoading);
@@ -179,14 +196,54 @@ void Autopilot::Drive(Vector3 target, Phase next) {
   }
   const DrivePath& path = driver_.path();
   const float noseAlong = path.Project(rig_.Nose(), driver_.along(), 30);
-  const Caution caution = traffic_.Ahead(world_, path, noseAlong, rig_.Nose(), rig_.forwardSpeed());
+  const Caution caution =
+      traffic_.Ahead(world_, path, noseAlong, rig_.Nose(), rig_.heading(), rig_.forwardSpeed());
+  passWait_ = std::max(0, passWait_ - 1);
+  if (caution.wreck && std::fabs(rig_.forwardSpeed()) < kPassSpeed && passWait_ == 0) {
+    passWait_ = kPassLookEvery;
+    PassWreck(caution.at, noseAlong);
+  }
+  // A car that waits in front while the truck waits for it: one of them has to give; the truck does.
+  const bool waiting =
+      std::string_view(caution.why) == "car in front" && std::fabs(rig_.forwardSpeed()) < kStopped;
+  noseToNose_ = waiting ? noseToNose_ + world_.time.deltaTime : 0;
+  if (noseToNose_ > kNoseToNose) {
+    noseToNose_ = 0;
+    driver_.BackOff();
+  }
   const Controls c = driver_.Step(rig_, caution.speed, world_.time.deltaTime);
   Apply(c);
   char what[96];
   std::snprintf(what, sizeof what, "%.0f m to go%s%s", driver_.remaining(),
                 *caution.why ? ", held up by " : "", caution.why);
   doing_ = what;
+  if (trace_ && *caution.why) {
+    std::snprintf(what, sizeof what, " at (%.1f, %.1f) facing (%.1f, %.1f) %.1f m/s", caution.at.x,
+                  caution.at.z, caution.heading.x, caution.heading.z, caution.carSpeed);
+    doing_ += what;
+  }
   Trace(c);
+}
+
+// A wrecked car stands in the way for good: round it, through the other lane when that is free, as
+// far to the side as leaves the wreck out of the way ahead, and back.
+void Autopilot::PassWreck(Vector3 wreck, float noseAlong) {
+  const DrivePath& path = driver_.path();
+  const float at = path.Project(wreck, noseAlong, 60);
+  const Vector3 d = path.DirectionAt(at), p = path.PointAt(at);
+  const float right = (wreck.x - p.x) * d.z - (wreck.z - p.z) * d.x;  // the wreck's side of the way
+  const float shift = right >= 0 ? -(kPassClear - right) : kPassClear + right;
+  if (std::fabs(shift) < 0.2f) return;
+  const float rear = driver_.along();
+  const float from = std::max(rear + kPassRampIn, at - kCarHalfLength);
+  const float to = at + kCarHalfLength + rig_.loadBehind() + kPassBeyond;
+  DrivePath pass = path.Swerved(from, to, shift, from - rear, kPassRampOut);
+  if (!traffic_.ClearToPass(pass, rear, to + kPassRampOut)) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "round a wreck at (%.0f, %.0f), %.1f m to the %s", wreck.x, wreck.z,
+                std::fabs(shift), shift < 0 ? "left" : "right");
+  Note(line);
+  driver_.Reroute(std::move(pass));
 }
 
 // The stop is where the way ends; at the delivery place as soon as the trailer stands in the finish
@@ -198,6 +255,20 @@ bool Autopilot::ThereYet(Phase next) const {
 
 void Autopilot::Trace(const Controls& c) {
   if (!trace_ || (++traceFrames_ % 30) != 0) return;
+  if (c.pedal && std::fabs(rig_.forwardSpeed()) < kStopped) {
+    // Stuck: what stands at the nose.
+    std::vector<Collider*> met;
+    if (const auto* physics = world_.GetSystem<Physics>())
+      physics->OverlapSphere(rig_.Nose() + Vector3{0, 1, 0}, 2.0f, met, ~0, false);
+    int road = -1;
+    const content::RoadNetwork& map = content::RoadNetwork::Of(world_);
+    const float off = map.DistanceToRoad({rig_.Nose().x, rig_.Nose().z}, &road);
+    std::string what = "trace " + std::to_string(off) + " m off road " +
+                       (road >= 0 ? map.roads()[size_t(road)].def->name : std::string("-")) +
+                       ", at the nose:";
+    for (const Collider* m : met) what += " " + world_.PathOf(m->gameObject());
+    Note(what);
+  }
   const Vector3 p = rig_.RearAxle();
   int hits = 0;
   if (const TrafficSystem* traffic = world_.FindObjectOfType<TrafficSystem>()) hits = traffic->playerHits;
@@ -211,8 +282,25 @@ void Autopilot::Trace(const Controls& c) {
   Note(t);
 }
 
+// At a machine job's place: the job's routine works it until its counter moves the guidance on.
+void Autopilot::Working() {
+  if (Stage() != int(GuidanceStage::LoadingPlace)) {
+    hands_.LetGoOfLevers();
+    Apply(JobStep::Stopped());
+    return ToPhase(Stage() == int(GuidanceStage::FinishZone) ? Phase::Parking : Phase::ToDelivery);
+  }
+  const JobScene scene{world_, rig_, mission_, Target(), world_.time.deltaTime};
+  const JobStep step = job_->Work(scene, hands_);
+  Apply(step.drive);
+  doing_ = job_->doing();
+  if (trace_ && (++traceFrames_ % 30) == 0)
+    Note("trace t=" + std::to_string(world_.time.unscaledTime) + " " + doing_);
+  if (step.gaveUp) ToPhase(Phase::Failed, doing_);
+}
+
 // At the crane's lever panel until four logs lie in the trailer, the handbrake on.
 void Autopilot::Loading() {
+  if (job_) return Working();
   Controls hold;
   hold.brake = true;
   Apply(hold);

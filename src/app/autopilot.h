@@ -21,6 +21,7 @@ class World;
 
 namespace hh::app {
 
+class JobRoutine;
 class RoutePlanner;
 
 class Autopilot {
@@ -54,9 +55,11 @@ class Autopilot {
   void Starting();
   void Drive(Vector3 target, Phase next);
   bool ThereYet(Phase next) const;
+  void PassWreck(Vector3 wreck, float noseAlong);
   // With HH_AUTOPILOT_TRACE set, a line twice a second on how the drive goes.
   void Trace(const Controls& c);
   void Loading();
+  void Working();
   void Parking();
   void Leaving();
   void Apply(const Controls& c);
@@ -74,11 +77,14 @@ class Autopilot {
   TrafficWatch traffic_;
   CraneWork crane_;
   std::unique_ptr<RoutePlanner> planner_;
+  std::unique_ptr<JobRoutine> job_;  // a machine job's lever work, when the mission is one
   Phase phase_ = Phase::Menu;
   std::string doing_;        // what the current phase is about, for the outcome line
   double phaseStart_ = 0;    // unscaled seconds
   int gearWait_ = 0;         // frames until the gear lever may be moved again
   int plannedBackOffs_ = 0;  // the driver's back-offs when the path was planned
+  float noseToNose_ = 0;     // seconds stopped with a car waiting right in front
+  int passWait_ = 0;         // frames until the next look for a way round a wreck
   Vector3 lastTarget_;       // where the path was planned to
   int mission_ = 0;
   int moneyAtStart_ = 0;

@@ -32,6 +32,17 @@ void Driver::Follow(DrivePath path, Limits limits) {
   backingOff_ = 0;
 }
 
+void Driver::Reroute(DrivePath path) {
+  path_ = std::move(path);
+  arrived_ = path_.empty();
+}
+
+void Driver::BackOff() {
+  pushing_ = 0;
+  backingOff_ = kBackOffTime;
+  ++backOffs_;
+}
+
 void Driver::Stop() {
   path_ = DrivePath();
   arrived_ = true;
@@ -73,11 +84,7 @@ Controls Driver::Pedals(const Rig& rig, float want, float dt) {
   c.brake = v > want + 1.0f;
   // Pushing and not moving (a kerb, a bank, a body in the way): back off and come again.
   pushing_ = c.pedal && std::fabs(v) < kStill ? pushing_ + dt : 0;
-  if (pushing_ > kPushLimit) {
-    pushing_ = 0;
-    backingOff_ = kBackOffTime;
-    ++backOffs_;
-  }
+  if (pushing_ > kPushLimit) BackOff();
   return c;
 }
 

@@ -31,6 +31,9 @@ class Driver {
   void Follow(DrivePath path, Limits limits);
   void Follow(DrivePath path) { Follow(std::move(path), Limits{}); }
   void Stop();
+  // Another path that runs where this one did up to here (a way round something): followed on from
+  // the same place, without starting over.
+  void Reroute(DrivePath path);
 
   // One frame: the controls for the rig to follow the path, no faster than `speedCap` (m/s).
   Controls Step(const Rig& rig, float speedCap, float dt);
@@ -42,6 +45,8 @@ class Driver {
   float remaining() const { return path_.length() - along_; }
   // Times it backed off after pushing without moving; the caller may plan again after one.
   int backOffs() const { return backOffs_; }
+  // Reverses for a moment (a car waits nose to nose with the truck); the autopilot plans again after.
+  void BackOff();
   bool backingOff() const { return backingOff_ > 0; }
 
  private:

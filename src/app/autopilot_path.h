@@ -36,6 +36,15 @@ class DrivePath {
 
   // The path with every sample moved sideways: metres to the right of the driving direction.
   DrivePath Shifted(float right) const;
+  // The same with a shift per sample (as many as the path has; the last one holds for the rest).
+  DrivePath Shifted(const std::vector<float>& right) const;
+  // The path moved `right` metres sideways between `from` and `to` (metres along), easing out over
+  // `rampIn` metres before and back over `rampOut` after: a way round something that stands in it.
+  DrivePath Swerved(float from, float to, float right, float rampIn, float rampOut) const;
+  // The path with its corners (bends tighter than `radius`) cut by arcs of that radius, tangent to the
+  // straights either side, so a rig of that turning circle can follow it; a corner whose straights are
+  // too short for the arc gets the widest that fits, and a turn back of more than 150° is kept.
+  DrivePath Rounded(float radius) const;
   // The same line made longer past its end, straight on by `metres`.
   DrivePath Extended(float metres) const;
 

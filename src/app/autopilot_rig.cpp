@@ -48,6 +48,14 @@ float NoseZ(const GameObject& vehicle, float fallback) {
 
 }  // namespace
 
+GameObject* Rig::TaggedBelow(const Transform& parent, const char* tag) {
+  for (Transform* child : parent.children()) {
+    if (child->gameObject().CompareTag(tag)) return &child->gameObject();
+    if (GameObject* below = TaggedBelow(*child, tag)) return below;
+  }
+  return nullptr;
+}
+
 bool Rig::Find(World& world) {
   if (vehicle_) return true;
   GameObject* truck = world.FindWithTag("Vehicle");
@@ -67,6 +75,9 @@ bool Rig::Find(World& world) {
         trailer->gameObject(), [](const VehicleWheel&) { return true; }, -4);
     for (Transform* child : trailer->transform().children())
       if (child->gameObject().CompareTag("Trailer")) loadZone_ = Ref<GameObject>(&child->gameObject());
+  } else {
+    // A machine without a trailer carries its load zone itself (a dump body's bed, a loader's forks).
+    loadZone_ = Ref<GameObject>(TaggedBelow(truck->transform(), "Trailer"));
   }
   wheel_ = Ref<SteeringWheel>(world.FindObjectOfType<SteeringWheel>());
   if (GearController* gear = world.FindObjectOfType<GearController>())
@@ -84,7 +95,8 @@ const Transform* Rig::trailer() const {
 }
 
 const Transform* Rig::loadZone() const {
-  return trailer() && loadZone_ ? &loadZone_->transform() : nullptr;
+  if (!loadZone_ || (trailer_ && !trailer())) return nullptr;
+  return loadZone_->activeInHierarchy() ? &loadZone_->transform() : nullptr;
 }
 
 Vector3 Rig::position() const {

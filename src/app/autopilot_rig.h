@@ -22,6 +22,8 @@ class Rig {
  public:
   // False while the scene has no truck tagged "Vehicle" with a vehicle controller.
   bool Find(World& world);
+  // The first object with `tag` among the parent's children, their children and so on.
+  static GameObject* TaggedBelow(const Transform& parent, const char* tag);
   bool found() const { return bool(vehicle_); }
 
   VehicleController& vehicle() const { return *vehicle_; }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/autopilot_rig.h"
-#include "platform/city/road_segment.h"
+#include "content/mission/road_network.h"
 #include "platform/city/traffic_car.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
@@ -24,11 +24,14 @@ constexpr float kOnRoad = 6;                        // a target this near the la
 constexpr float kBlocked = 1000;                    // the price of a turn through something
 constexpr float kBodyHeight = 1.6f;                 // the middle of the rig's body above the path
 constexpr float kBodyRadius = 1.5f;
+constexpr int kLaneEase = 8;  // samples either side a change of lane is eased over
 
-std::vector<RoadSegment*> SceneRoads(World& world) {
-  std::vector<RoadSegment*> roads;
-  world.FindObjectsOfType(roads);
-  return roads;
+// The roads a driver knows: the mission world's map, paved roads and the tracks into its places.
+RoadNetwork KnownRoads(World& world) {
+  std::vector<RoadNetwork::Line> lines;
+  for (const content::NetworkRoad& road : content::RoadNetwork::Of(world).roads())
+    lines.push_back({road.centre, false});
+  return RoadNetwork(lines);
 }
 
 void Append(std::vector<Vector3>& to, const std::vector<Vector3>& more) {
@@ -38,7 +41,29 @@ void Append(std::vector<Vector3>& to, const std::vector<Vector3>& more) {
 
 }  // namespace
 
-RoutePlanner::RoutePlanner(World& world) : world_(world), network_(SceneRoads(world)) {}
+RoutePlanner::RoutePlanner(World& world) : world_(world), network_(KnownRoads(world)) {}
+
+std::vector<float> RoutePlanner::LaneOffsets(const DrivePath& centre) const {
+  const content::RoadNetwork& map = content::RoadNetwork::Of(world_);
+  std::vector<float> wanted;
+  wanted.reserve(centre.points().size());
+  for (const Vector3& p : centre.points()) {
+    int road = -1;
+    map.DistanceToRoad({p.x, p.z}, &road);
+    const bool paved =
+        road >= 0 && map.roads()[size_t(road)].width >= content::mission_layout::kPavedWidth - 0.5f;
+    wanted.push_back(paved ? kLane : kTrackLane);
+  }
+  std::vector<float> eased(wanted.size());
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const size_t a = i > size_t(kLaneEase) ? i - size_t(kLaneEase) : 0;
+    const size_t b = std::min(wanted.size() - 1, i + size_t(kLaneEase));
+    float sum = 0;
+    for (size_t k = a; k <= b; ++k) sum += wanted[k];
+    eased[i] = sum / float(b - a + 1);
+  }
+  return eased;
+}
 
 bool RoutePlanner::Clear(const Rig& rig, const std::vector<Vector3>& points) const {
   const auto* physics = world_.GetSystem<Physics>();
@@ -80,7 +105,11 @@ DrivePath RoutePlanner::Plan(const Rig& rig, Vector3 to, Vector3 arrive) {
   const RoadNetwork::Way way = network_.Shortest(start.at, to, start.heading);
   std::vector<Vector3> road;
   if (way.points.size() >= 4) road.assign(way.points.begin() + 1, way.points.end() - 1);
-  const DrivePath lane = road.size() >= 2 ? DrivePath(road).Shifted(kLane) : DrivePath();
+  DrivePath lane;
+  if (road.size() >= 2) {
+    const DrivePath centre = DrivePath(road).Rounded(kRoundRadius);
+    lane = centre.Shifted(LaneOffsets(centre));
+  }
 
   std::vector<Vector3> points;
   char note[160];

@@ -21,6 +21,8 @@ class Rig;
 class RoutePlanner {
  public:
   static constexpr float kLane = 2.25f;        // metres right of a two-way road's centre line
+  static constexpr float kTrackLane = 0.4f;    // on a track one truck wide: near its middle
+  static constexpr float kRoundRadius = 11;    // the roads' corners, at the centre line
   static constexpr float kJoinRadius = 12;     // turns onto and off the roads
   static constexpr float kTightRadius = 8.5f;  // tried when the wide turns meet something
   static constexpr float kRunIn = 14;          // straight before a stop, for the trailer to line up
@@ -38,6 +40,9 @@ class RoutePlanner {
   // The forward turns from one pose to another, the first one clear of obstacles (or the shortest).
   TurnWay Connect(const Rig& rig, Pose from, Pose to, bool& clear) const;
   bool Clear(const Rig& rig, const std::vector<Vector3>& points) const;
+  // The lane to keep along a way's centre line: right of the middle on roads with traffic, near the
+  // middle on tracks; eased from one to the other.
+  std::vector<float> LaneOffsets(const DrivePath& centre) const;
 
   World& world_;
   RoadNetwork network_;

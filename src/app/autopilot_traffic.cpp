@@ -22,12 +22,17 @@ constexpr float kBrake = 2.0f;      // m/s² planned for a stop
 constexpr float kLightHard = 3.0f;  // m/s² beyond which an amber light is passed rather than stopped at
 constexpr float kLightKeep = 2.5f;
 const float kForesight[] = {1.5f, 3.0f};  // seconds: where crossing cars will be
+constexpr float kFrontWatch = 14;         // metres ahead of the bumper a car is looked for
+constexpr float kFrontWidth = 2.6f;       // half the truck and half a car, side by side
+constexpr float kFrontKeep = 2.0f;        // metres kept from a car in front
 constexpr float kJoinWatch = 30;          // metres of path ahead looked at for a lane it enters
 constexpr float kJoinGap = 4.5f;          // seconds a car must still be away when the nose enters its lane
 constexpr float kJoinSeen = 70;           // metres up the lane a car counts
 constexpr float kJoinKeep = 3.0f;         // metres short of the lane the nose waits
 constexpr float kJoinCorridor = 3.6f;     // the lane's edge and a corner of a cab that comes in aslant
 constexpr int kLookEvery = 15;            // frames
+constexpr float kPassTime = 9;            // seconds a way round a wreck takes, from a stop
+constexpr float kPassMargin = 6;          // metres either side of it watched
 
 float StopSpeed(float gap) {
   return std::sqrt(2 * kBrake * std::max(0.0f, gap));
@@ -35,10 +40,13 @@ float StopSpeed(float gap) {
 
 }  // namespace
 
-Caution TrafficWatch::Ahead(World& world, const DrivePath& path, float noseAlong, Vector3 nose, float speed) {
+Caution TrafficWatch::Ahead(World& world, const DrivePath& path, float noseAlong, Vector3 nose,
+                            Vector3 heading, float speed) {
   if (path.empty()) return {};
   Look(world);
   Caution cars = Cars(path, noseAlong, nose);
+  const Caution front = InFront(nose, heading);
+  if (front.speed < cars.speed) cars = front;
   const Caution joining = Joining(path, noseAlong, speed);
   if (joining.speed < cars.speed) cars = joining;
   const Caution lights = Lights(path, noseAlong, nose, speed);
@@ -77,8 +85,48 @@ Caution TrafficWatch::Cars(const DrivePath& path, float noseAlong, Vector3 nose)
       // A car going our way may be followed at its own speed.
       const float follow = t == 0 ? std::max(0.0f, carSpeed * with) : 0;
       const float limit = StopSpeed(along - noseAlong - kCarHalf - kKeep) + follow;
-      if (limit < c.speed) c = {limit, t == 0 ? "car ahead" : "car crossing"};
+      if (limit < c.speed)
+        c = {limit, t == 0 ? "car ahead" : "car crossing", at,
+             dir,   car->crashed() ? -1 : carSpeed,        car->crashed()};
     }
+  }
+  return c;
+}
+
+bool TrafficWatch::ClearToPass(const DrivePath& pass, float from, float to) const {
+  for (const Ref<TrafficCar>& ref : cars_) {
+    const TrafficCar* car = ref.get();
+    if (!car || !car->isActiveAndEnabled() || car->crashed()) continue;
+    const Vector3 at = car->transform().position();
+    const Vector3 dir = Ground(car->transform().forward());
+    // Where it is and where it will be by the time the truck is through.
+    for (float t : {0.0f, kPassTime * 0.5f, kPassTime}) {
+      const Vector3 q = at + dir * (car->speed() * t);
+      const float along = pass.Project(q, from - kPassMargin, to - from + 2 * kPassMargin);
+      if (along < from - kPassMargin || along > to + kPassMargin) continue;
+      if (pass.Offset(q, along) > kCorridor + 0.5f) continue;
+      if (Vector3::Dot(dir, pass.DirectionAt(along)) < 0.5f || car->speed() < 1) return false;
+    }
+  }
+  return true;
+}
+
+Caution TrafficWatch::InFront(Vector3 nose, Vector3 heading) const {
+  Caution c;
+  for (const Ref<TrafficCar>& ref : cars_) {
+    const TrafficCar* car = ref.get();
+    if (!car || !car->isActiveAndEnabled()) continue;
+    const Vector3 rel = car->transform().position() - nose;
+    const float ahead = rel.x * heading.x + rel.z * heading.z;
+    const float side = std::fabs(rel.x * heading.z - rel.z * heading.x);
+    if (ahead < -1 || ahead > kFrontWatch + kCarHalf || side > kFrontWidth) continue;
+    const Vector3 dir = Ground(car->transform().forward());
+    const float follow = car->crashed() ? 0 : std::max(0.0f, car->speed() * Vector3::Dot(dir, heading));
+    const float limit = StopSpeed(ahead - kCarHalf - kFrontKeep) + follow;
+    if (limit < c.speed)
+      c = {
+          limit,         "car in front", car->transform().position(), dir, car->crashed() ? -1 : car->speed(),
+          car->crashed()};
   }
   return c;
 }
@@ -112,7 +160,7 @@ Caution TrafficWatch::Joining(const DrivePath& path, float noseAlong, float spee
     const float truckTime = (entry - noseAlong) / std::max(speed, 2.0f);
     if (carTime - truckTime > kJoinGap) continue;
     const float limit = StopSpeed(entry - noseAlong - kJoinKeep);
-    if (limit < c.speed) c = {limit, "car in the lane it joins"};
+    if (limit < c.speed) c = {limit, "car in the lane it joins", at, dir, car->speed(), false};
   }
   return c;
 }
@@ -133,7 +181,7 @@ Caution TrafficWatch::Lights(const DrivePath& path, float noseAlong, Vector3 nos
     // An amber light too near to stop for comfortably is driven through.
     if (light->phase() == LightPhase::Amber && speed * speed > 2 * kLightHard * std::max(0.1f, gap)) continue;
     const float limit = StopSpeed(gap);
-    if (limit < c.speed) c = {limit, "red light"};
+    if (limit < c.speed) c = {limit, "red light", stop, {}, 0, false};
   }
   return c;
 }

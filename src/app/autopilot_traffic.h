@@ -19,16 +19,28 @@ class DrivePath;
 struct Caution {
   float speed = 1e9f;    // m/s the rig may go at most
   const char* why = "";  // "car ahead", "car crossing", "red light"; empty when nothing holds it back
+  Vector3 at;            // where what holds it back stands, a car's heading and speed (-1 wrecked): the trace
+  Vector3 heading;
+  float carSpeed = 0;
+  bool wreck = false;  // what holds it back is a wrecked car: it will not move on, go round it
 };
 
 class TrafficWatch {
  public:
-  // `noseAlong`: metres along the path of the truck's nose; `speed` its speed now.
-  Caution Ahead(World& world, const DrivePath& path, float noseAlong, Vector3 nose, float speed);
+  // `noseAlong`: metres along the path of the truck's nose; `heading` the truck's (unit, on the
+  // ground); `speed` its speed now.
+  Caution Ahead(World& world, const DrivePath& path, float noseAlong, Vector3 nose, Vector3 heading,
+                float speed);
+
+  // No car coming the other way along `pass` between `from` and `to` metres (nor soon to be there): the
+  // way round a wreck through the oncoming lane is free.
+  bool ClearToPass(const DrivePath& pass, float from, float to) const;
 
  private:
   void Look(World& world);
   Caution Cars(const DrivePath& path, float noseAlong, Vector3 nose) const;
+  // Cars right in front of the bumper, wherever the path runs (a wide turn, a car across the lane).
+  Caution InFront(Vector3 nose, Vector3 heading) const;
   // Cars coming along a lane the path is about to enter: wait before it for a gap.
   Caution Joining(const DrivePath& path, float noseAlong, float speed) const;
   Caution Lights(const DrivePath& path, float noseAlong, Vector3 nose, float speed) const;

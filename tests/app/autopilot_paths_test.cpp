@@ -105,5 +105,42 @@ TEST(DrivePath, SpeedAllowedFollowsTheBendsAheadAndStopsAtTheEnd) {
   EXPECT_NEAR(path.SpeedAllowed(path.length(), 60, kLateral, kBraking), 0, 1e-3f);
 }
 
+struct CornerCase {
+  const char* name;
+  std::vector<Vector3> line;
+  float radius;  // asked for
+  float arc;     // the arc the corner gets: the radius, or the widest the straights leave room for
+};
+
+TEST(DrivePath, RoundedCutsCornersWithArcsTheRigCanTakeAndKeepsTheRest) {
+  const CornerCase cases[] = {
+      {"a right angle to the right", {{0, 0, 0}, {0, 0, 60}, {60, 0, 60}}, 10, 10},
+      {"a right angle to the left", {{0, 0, 0}, {0, 0, 60}, {-60, 0, 60}}, 10, 10},
+      // Straights of 12 m either side leave room for a 12 m tangent only.
+      {"short straights", {{0, 0, 48}, {0, 0, 60}, {12, 0, 60}}, 20, 12},
+  };
+  for (const CornerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DrivePath sharp(c.line), round = sharp.Rounded(c.radius);
+    ASSERT_FALSE(round.empty());
+    float tightest = 0, nearest = 1e9f;
+    for (float s = 0; s <= round.length(); s += 1) {
+      tightest = std::max(tightest, round.Bend(s));
+      nearest = std::min(nearest, Vector3::Distance(round.PointAt(s), c.line[1]));
+    }
+    EXPECT_LT(tightest, 1.15f / c.arc);
+    EXPECT_NEAR(nearest, c.arc * (std::sqrt(2.0f) - 1), 0.5f);
+    // It starts and ends where the line does, and the straights away from the corner stay.
+    EXPECT_LT(Vector3::Distance(round.PointAt(0), c.line.front()), 0.01f);
+    EXPECT_LT(Vector3::Distance(round.PointAt(round.length()), c.line.back()), 0.01f);
+  }
+  // A straight line and a gentle bend come back as they were.
+  const DrivePath straight({{0, 0, 0}, {0, 0, 80}});
+  EXPECT_NEAR(straight.Rounded(10).length(), 80, 0.01f);
+  // Turning back on itself is no corner to round.
+  const DrivePath back({{0, 0, 0}, {0, 0, 40}, {1, 0, 0}});
+  EXPECT_NEAR(back.Rounded(10).length(), back.length(), 0.01f);
+}
+
 }  // namespace
 }  // namespace hh::app

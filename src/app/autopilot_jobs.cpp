@@ -1,0 +1,27 @@
+#include "app/autopilot_job.h"
+
+namespace hh::app {
+
+namespace {
+
+using Maker = std::unique_ptr<JobRoutine> (*)();
+
+struct JobEntry {
+  int mission;
+  Maker make;
+};
+
+// One line per machine job whose routine is written: {mission index, its maker}.
+constexpr JobEntry kJobs[] = {
+    {-1, nullptr},  // keeps the table non-empty until the first routine is added
+};
+
+}  // namespace
+
+std::unique_ptr<JobRoutine> MakeJobRoutine(int mission) {
+  for (const JobEntry& e : kJobs)
+    if (e.mission == mission && e.make) return e.make();
+  return nullptr;
+}
+
+}  // namespace hh::app
