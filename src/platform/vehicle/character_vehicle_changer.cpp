@@ -30,6 +30,9 @@ HH_BIND(CharacterVehicleChanger) {
   b.field("getInButton", &CharacterVehicleChanger::getInButton);
   b.field("standstillSpeed", &CharacterVehicleChanger::standstillSpeed);
   b.field("reach", &CharacterVehicleChanger::reach);
+  b.field("startsInVehicle", &CharacterVehicleChanger::startsInVehicle);
+  b.field("onGetIn", &CharacterVehicleChanger::onGetIn);
+  b.field("onGetOut", &CharacterVehicleChanger::onGetOut);
   b.readonly("inVehicle", [](const CharacterVehicleChanger& c) { return c.inVehicle(); });
   b.readonly("canGetOut", [](const CharacterVehicleChanger& c) { return c.canGetOut(); });
   b.readonly("canGetIn", [](const CharacterVehicleChanger& c) { return c.canGetIn(); });
@@ -44,14 +47,37 @@ bool CharacterVehicleChanger::canGetOut() const {
 
 bool CharacterVehicleChanger::canGetIn() const {
   const GameObject* walker = character.get();
-  return !inVehicle_ && walker && door &&
+  // A walker still hidden is in another vehicle.
+  return !inVehicle_ && walker && walker->activeSelf() && door &&
          HorizontalDistance(walker->transform().position(), door->position()) <= reach;
 }
 
 void CharacterVehicleChanger::Start() {
-  Show(character, false);
-  Show(characterControls, false);
+  if (startsInVehicle) {
+    Show(character, false);
+    Show(characterControls, false);
+  } else {
+    inVehicle_ = false;
+    Park();
+    // Never driven yet: all of its controls come up when the player first gets in.
+    shown_.assign(vehicleControls.size(), true);
+  }
   ShowButtons();
+}
+
+void CharacterVehicleChanger::Park() {
+  if (VehicleController* v = vehicle.get()) v->inputSource = Ref<GameObject>(&gameObject());
+}
+
+bool CharacterVehicleChanger::LeftShown(const GameObject* control) const {
+  std::vector<CharacterVehicleChanger*> changers;
+  world().FindObjectsOfType(changers, true);
+  for (const CharacterVehicleChanger* c : changers) {
+    if (!c->lastLeft_ || c->character.get() != character.get()) continue;
+    for (size_t i = 0; i < c->vehicleControls.size() && i < c->shown_.size(); ++i)
+      if (c->vehicleControls[i].get() == control) return c->shown_[i];
+  }
+  return true;
 }
 
 void CharacterVehicleChanger::Update() {
@@ -73,7 +99,7 @@ void CharacterVehicleChanger::SetVehicleView(bool on) {
 void CharacterVehicleChanger::GetOut() {
   if (!canGetOut()) return;
   inVehicle_ = false;
-  vehicle->inputSource = Ref<GameObject>(&gameObject());
+  Park();
   shown_.assign(vehicleControls.size(), false);
   for (size_t i = 0; i < vehicleControls.size(); ++i) {
     shown_[i] = vehicleControls[i] && vehicleControls[i]->activeSelf();
@@ -85,7 +111,12 @@ void CharacterVehicleChanger::GetOut() {
   Show(character, true);
   Show(characterControls, true);
   SetVehicleView(false);
+  std::vector<CharacterVehicleChanger*> changers;
+  world().FindObjectsOfType(changers, true);
+  for (CharacterVehicleChanger* c : changers)
+    if (c->character.get() == character.get()) c->lastLeft_ = c == this;
   ShowButtons();
+  onGetOut.Invoke();
   log().Info("on foot");
 }
 
@@ -95,10 +126,15 @@ void CharacterVehicleChanger::GetIn() {
   Show(characterControls, false);
   Show(character, false);
   SetVehicleView(true);
-  for (size_t i = 0; i < vehicleControls.size() && i < shown_.size(); ++i)
-    if (shown_[i]) Show(vehicleControls[i], true);
+  // What the player had hidden in the vehicle it left stays hidden here; this vehicle's own controls
+  // come up as they were when the player last left it.
+  for (size_t i = 0; i < vehicleControls.size() && i < shown_.size(); ++i) {
+    const GameObject* control = vehicleControls[i].get();
+    if (shown_[i] && LeftShown(control)) Show(vehicleControls[i], true);
+  }
   vehicle->inputSource = drivingInput;
   ShowButtons();
+  onGetIn.Invoke();
   log().Info("driving");
 }
 

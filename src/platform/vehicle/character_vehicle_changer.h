@@ -3,10 +3,12 @@
 // parks the vehicle on its handbrake, hides the driving controls, sets the character down beside the
 // door facing out, and moves the view and the ears to the character's head; getting in (character within
 // reach of the door) hands all of it back. The changer answers the vehicle's input queries while it is
-// empty, so nothing else can drive it then.
+// empty, so nothing else can drive it then. Several changers may share one character, one per vehicle
+// it can take: the driving controls the player left hidden stay hidden in the next vehicle.
 #include <vector>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/event.h"
 #include "platform/vehicle/vehicle_input_provider.h"
 
 namespace hh {
@@ -28,6 +30,9 @@ class CharacterVehicleChanger : public Behaviour, public VehicleInputProvider {
   std::vector<Ref<GameObject>> vehicleControls;  // hidden while walking, as they were put back after
   float standstillSpeed = 0.5f;                  // m/s below which the driver may get out
   float reach = 3.5f;                            // metres from the door the walker may get in
+  bool startsInVehicle = true;                   // false: a vehicle parked for the walker to take
+  Event<> onGetIn;                               // the player took this vehicle
+  Event<> onGetOut;                              // the player left it on foot
 
   bool inVehicle() const { return inVehicle_; }
   bool canGetOut() const;
@@ -47,8 +52,12 @@ class CharacterVehicleChanger : public Behaviour, public VehicleInputProvider {
  private:
   void SetVehicleView(bool on);
   void ShowButtons();
+  void Park();
+  // Whether the player had `control` shown in the vehicle it last got out of (shown if unknown there).
+  bool LeftShown(const GameObject* control) const;
 
   bool inVehicle_ = true;
+  bool lastLeft_ = false;    // the player got out of this vehicle last
   std::vector<bool> shown_;  // which vehicle controls were shown when the player got out
 };
 
