@@ -52,6 +52,14 @@ const HudState kStates[] = {
     {"grader levers", "Buttons", "", {"Ads/Banner"}, 1, 7},
     {"log loader levers", "Str", "", {"Ads/Banner"}, 1, 11},
     {"tractor levers", "Buttons", "", {"Ads/Banner"}, 1, 12},
+    // The gravel run's excavator, walked to from the dump truck and taken: its levers and GET OUT.
+    {"gravel run in the parked excavator",
+     "Str",
+     "click Canvas/ControlPanel/GetOut\nframes 2\nkey down A\nwait 0.8\nkey up A\nframes 5\n"
+     "click Canvas/ControlPanel/ExcavatorGetIn\n",
+     {"Ads/Banner"},
+     1,
+     5},
 };
 
 void PrintTo(const HudState& s, std::ostream* os) {

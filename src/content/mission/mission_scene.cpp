@@ -30,6 +30,8 @@ namespace {
 
 // Props are merged by material over squares this wide: a frame in the fog's reach draws a few squares.
 constexpr float kPropCell = 500;
+// Left of the truck, level with the cab: its door (its left side, turned to the truck) is 8 m from the cab's.
+constexpr Vector3 kExcavatorBesideTruck{-13, 0, 3};
 
 // A few loose logs on the start pad, beside the truck.
 void PlaceStartLogs(World& world, MaterialPalette& palette, const art::Pose& start) {
@@ -37,6 +39,14 @@ void PlaceStartLogs(World& world, MaterialPalette& palette, const art::Pose& sta
     const Vector3 at = start.Apply({-9, 0.4f, 1.4f * float(i) - 2});
     SpawnLog(world, palette, "Log", 1, uint32_t(31 + i), {at, start.rotation});
   }
+}
+
+// The excavator that filled the dump truck stands beside it at the pit, facing the gravel, its cab door
+// towards the truck: the walker can take it.
+void ParkGravelExcavator(World& world, MaterialPalette& palette, const DrivingHud& hud, const PlayerRig& rig,
+                         const OnFootRig& foot, const art::Pose& start) {
+  const art::Pose pose{start.Apply(kExcavatorBesideTruck), start.rotation * Quaternion::Euler(0, 180, 0)};
+  ParkMachine(world, palette, hud, rig, foot, MachineKind::Excavator, pose);
 }
 
 void DrawTerrainInstanced(World& world) {
@@ -67,7 +77,8 @@ void BuildMission(World& world) {
   if (mission == kGravelRun) options.style = art::TruckStyle::Dump;  // the job's machine, whatever the garage
   options.machine = MachineOf(mission);
   const PlayerRig rig = SpawnPlayerRig(world, palette, hud, start, options);
-  SpawnOnFoot(world, palette, hud, rig);
+  const OnFootRig foot = SpawnOnFoot(world, palette, hud, rig);
+  if (mission == kGravelRun) ParkGravelExcavator(world, palette, hud, rig, foot, start);
   WireMissionRun(world, hud, panels);
   BuildMissionResults(world, hud);
   BuildMissionServices(world, hud);

@@ -1,11 +1,18 @@
 #include "content/mission/on_foot_rig.h"
 
+#include <string>
+
 #include "cameras/truck_cam.h"
 #include "content/art/driver_model.h"
 #include "content/menu/menu_widgets.h"
+#include "content/mission/camera_view_switch.h"
+#include "content/mission/drive_gauges.h"
+#include "content/mission/driver_seat.h"
 #include "content/mission/driving_hud.h"
+#include "content/mission/machine_rig.h"
 #include "content/mission/player_rig.h"
 #include "content/world_kit.h"
+#include "driving/ignition_switch.h"
 #include "driving/mobile_control2.h"
 #include "driving/on_foot_desk_input.h"
 #include "platform/audio/audio_listener.h"
@@ -131,18 +138,20 @@ GameObject& ChangeButton(World& world, const DrivingHud& hud, const char* name, 
   return button.gameObject();
 }
 
-// Level with the driver's seat, clear of the cab's left side, facing the way the truck faces.
-Transform& DriverDoor(World& world, const PlayerRig& rig) {
-  GameObject& door = world.CreateObject("DriverDoor", &rig.truck->transform());
-  const BoxCollider* chassis = rig.truck->GetComponent<BoxCollider>();
+// Level with the driver's seat, clear of the vehicle's left side, facing the way the vehicle faces.
+Transform& DriverDoor(World& world, GameObject& vehicle, const GameObject* cockpit) {
+  GameObject& door = world.CreateObject("DriverDoor", &vehicle.transform());
+  const BoxCollider* chassis = vehicle.GetComponent<BoxCollider>();
   const float side = chassis ? chassis->center.x - chassis->size.x / 2 : -1.3f;
-  const float seatZ = rig.cockpit ? rig.cockpit->transform().localPosition().z : 2;
-  // The truck's origin is 1 m above the ground; the walker's is half its height above its feet.
+  // The cockpit may ride on a part that turns (an excavator's upper): its place at rest counts.
+  const float seatZ =
+      cockpit ? vehicle.transform().InverseTransformPoint(cockpit->transform().position()).z : 2;
+  // A vehicle's origin is 1 m above the ground; the walker's is half its height above its feet.
   door.transform().SetLocalPosition({side - kDoorClearance, -1.0f + art::kDriverHeight / 2 + 0.1f, seatZ});
   return door.transform();
 }
 
-void AddVehicleControls(World& world, const DrivingHud& hud, const PlayerRig& rig,
+void AddVehicleControls(World& world, const DrivingHud& hud, GameObject* ownPanel,
                         CharacterVehicleChanger& changer) {
   GameObject* controls[] = {hud.wheelGroup,
                             hud.buttonGroup,
@@ -153,9 +162,54 @@ void AddVehicleControls(World& world, const DrivingHud& hud, const PlayerRig& ri
                             &hud.ignitionButton->gameObject(),
                             &hud.cameraButton->gameObject(),
                             world.FindByPath("Canvas/ControlPanel/DragArea"),
-                            rig.leverPanel};
+                            ownPanel};
   for (GameObject* o : controls)
     if (o) changer.vehicleControls.push_back(Ref<GameObject>(o));
+}
+
+// What one vehicle the walker can take brings to its changer and seat.
+struct Seat {
+  std::string name;  // prefixes the changer's object and buttons; empty for the player's own truck
+  GameObject* root = nullptr;
+  VehicleController* controller = nullptr;
+  GameObject* cockpit = nullptr;
+  GameObject* cabInterior = nullptr;
+  GameObject* ownPanel = nullptr;  // the vehicle's lever panel, shown while it is driven
+  bool occupied = true;            // the player starts in it
+};
+
+CharacterVehicleChanger& AddChanger(World& world, const DrivingHud& hud, const PlayerRig& rig,
+                                    const OnFootRig& foot, const Seat& seat, GameObject& getOut,
+                                    GameObject& getIn) {
+  GameObject& o = world.CreateObject(seat.name + "VehicleChanger");
+  CharacterVehicleChanger& changer = o.AddComponent<CharacterVehicleChanger>();
+  changer.vehicle = Ref<VehicleController>(seat.controller);
+  changer.drivingInput = Ref<GameObject>(rig.drivingInput);
+  changer.character = Ref<GameObject>(foot.walker);
+  changer.characterControls = Ref<GameObject>(foot.panel);
+  changer.vehicleCamera =
+      rig.camera ? Ref<GameObject>(rig.camera->thisCam ? &rig.camera->thisCam->gameObject() : nullptr)
+                 : Ref<GameObject>();
+  changer.door = Ref<Transform>(&DriverDoor(world, *seat.root, seat.cockpit));
+  changer.getOutButton = Ref<GameObject>(&getOut);
+  changer.getInButton = Ref<GameObject>(&getIn);
+  changer.startsInVehicle = seat.occupied;
+  AddVehicleControls(world, hud, seat.ownPanel, changer);
+  getOut.GetComponent<ui::Button>()->onClick.AddPersistent(changer, "GetOut");
+  getIn.GetComponent<ui::Button>()->onClick.AddPersistent(changer, "GetIn");
+
+  DriverSeat& driver = o.AddComponent<DriverSeat>();
+  driver.vehicle = Ref<VehicleController>(seat.controller);
+  driver.cockpit = seat.cockpit ? Ref<Transform>(&seat.cockpit->transform()) : Ref<Transform>();
+  driver.cabInterior = Ref<GameObject>(seat.cabInterior);
+  driver.truckCam = Ref<TruckCam>(rig.camera);
+  driver.views = Ref<CameraViewSwitch>(hud.cameraButton->GetComponent<CameraViewSwitch>());
+  driver.ignition = Ref<IgnitionSwitch>(rig.ignition);
+  driver.gauges = Ref<DriveGauges>(hud.speedText->GetComponent<DriveGauges>());
+  driver.horn = Ref<MobileInputButton>(hud.horn);
+  if (seat.occupied && rig.camera) driver.KeepFraming(*rig.camera);
+  changer.onGetIn.AddPersistent(driver, "Take");
+  return changer;
 }
 
 }  // namespace
@@ -166,23 +220,28 @@ OnFootRig SpawnOnFoot(World& world, MaterialPalette& palette, const DrivingHud& 
   out.panel = &BuildPanel(world, *out.walker, out.control);
   out.getOut = &ChangeButton(world, hud, "GetOut", "GET OUT");
   out.getIn = &ChangeButton(world, hud, "GetIn", "GET IN");
-  GameObject& o = world.CreateObject("VehicleChanger");
-  CharacterVehicleChanger& changer = o.AddComponent<CharacterVehicleChanger>();
-  changer.vehicle = Ref<VehicleController>(rig.controller);
-  changer.drivingInput = Ref<GameObject>(rig.drivingInput);
-  changer.character = Ref<GameObject>(out.walker);
-  changer.characterControls = Ref<GameObject>(out.panel);
-  changer.vehicleCamera =
-      rig.camera ? Ref<GameObject>(rig.camera->thisCam ? &rig.camera->thisCam->gameObject() : nullptr)
-                 : Ref<GameObject>();
-  changer.door = Ref<Transform>(&DriverDoor(world, rig));
-  changer.getOutButton = Ref<GameObject>(out.getOut);
-  changer.getInButton = Ref<GameObject>(out.getIn);
-  AddVehicleControls(world, hud, rig, changer);
-  out.getOut->GetComponent<ui::Button>()->onClick.AddPersistent(changer, "GetOut");
-  out.getIn->GetComponent<ui::Button>()->onClick.AddPersistent(changer, "GetIn");
+  Seat truck{"", rig.truck, rig.controller, rig.cockpit, rig.cabInterior, rig.leverPanel, true};
+  CharacterVehicleChanger& changer = AddChanger(world, hud, rig, out, truck, *out.getOut, *out.getIn);
   out.changer = &changer;
   return out;
+}
+
+CharacterVehicleChanger& AddParkedMachine(World& world, const DrivingHud& hud, const PlayerRig& rig,
+                                          const OnFootRig& foot, const MachineRig& machine) {
+  const std::string name = MachineName(machine.kind);
+  GameObject& getOut = ChangeButton(world, hud, (name + "GetOut").c_str(), "GET OUT");
+  GameObject& getIn = ChangeButton(world, hud, (name + "GetIn").c_str(), "GET IN");
+  // Nobody in it: the engine stands still until the player turns the key.
+  machine.controller->engineRunningAtStart = false;
+  Seat seat{name, machine.root, machine.controller, machine.cockpit, nullptr, machine.panel.panel, false};
+  return AddChanger(world, hud, rig, foot, seat, getOut, getIn);
+}
+
+MachineRig ParkMachine(World& world, MaterialPalette& palette, const DrivingHud& hud, const PlayerRig& rig,
+                       const OnFootRig& foot, MachineKind kind, const art::Pose& pose) {
+  MachineRig machine = SpawnMachine(world, palette, hud, {kind, pose, false, nullptr});
+  AddParkedMachine(world, hud, rig, foot, machine);
+  return machine;
 }
 
 }  // namespace hh::content

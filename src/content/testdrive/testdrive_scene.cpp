@@ -22,6 +22,7 @@ constexpr float kSlab = 0.6f;
 constexpr float kPlatformLength = 14;
 constexpr float kRampZ = 45;  // where the climb starts, on the truck's line
 constexpr float kBucketTilt = 8;
+constexpr Vector3 kLoaderAt{-10, 0, -6};
 
 void SetLook(World& world) {
   RenderScene* render = world.GetSystem<RenderScene>();
@@ -85,7 +86,9 @@ void BuildTestDrive(World& world) {
   BuildBucket(world, palette);
   const DrivingHud hud = BuildDrivingHud(world);
   const PlayerRig rig = SpawnPlayerRig(world, palette, hud, {{0, 0, -10}, Quaternion::identity()});
-  SpawnOnFoot(world, palette, hud, rig);
+  const OnFootRig foot = SpawnOnFoot(world, palette, hud, rig);
+  // Beside the truck, facing the loose logs: a log loader to walk over to and drive.
+  ParkMachine(world, palette, hud, rig, foot, MachineKind::LogLoader, {kLoaderAt, Quaternion::identity()});
 }
 
 }  // namespace hh::content
