@@ -12,6 +12,7 @@
 #include "app/script.h"
 #include "cameras/truck_cam.h"
 #include "content/mission/drive_gauges.h"
+#include "content/mission/machine_rig.h"
 #include "content/mission/truck_sounds.h"
 #include "content/scenes.h"
 #include "content/testdrive_fixture.h"
@@ -94,6 +95,7 @@ class ParkedMachine : public ::testing::Test {
 TEST_F(ParkedMachine, WalkOverDriveTheLoaderAndComeBackToTheTruck) {
   LoadTestGround();
   ASSERT_EQ(Play("frames 60\n"), 0) << out.str();
+  const float truckChase = world.FindObjectOfType<TruckCam>()->TPSDistance;
   ExpectParked("LogLoader", "LogLoaderVehicleChanger");
   EXPECT_FALSE(controller("LogLoader").engineRunning()) << "nobody in it";
   EXPECT_FALSE(Shown(kLoaderPanel));
@@ -114,6 +116,7 @@ TEST_F(ParkedMachine, WalkOverDriveTheLoaderAndComeBackToTheTruck) {
   EXPECT_FALSE(Shown("Walker"));
   EXPECT_FALSE(Shown("OnFoot"));
   ExpectDriving("LogLoader");
+  EXPECT_EQ(world.FindObjectOfType<TruckCam>()->TPSDistance, content::kMachineChaseDistance);
   ExpectParked("Truck", "VehicleChanger");
   EXPECT_TRUE(Shown(kLoaderPanel)) << "its levers come with it";
   EXPECT_TRUE(Shown("Canvas/ControlPanel/Pedal"));
@@ -156,6 +159,7 @@ TEST_F(ParkedMachine, WalkOverDriveTheLoaderAndComeBackToTheTruck) {
   EXPECT_FALSE(Shown(kLoaderIn));
   ASSERT_EQ(Play("click Canvas/ControlPanel/GetIn\nframes 2\n"), 0) << out.str();
   ExpectDriving("Truck");
+  EXPECT_EQ(world.FindObjectOfType<TruckCam>()->TPSDistance, truckChase) << "the trailer's framing is back";
   EXPECT_FALSE(Shown(kLoaderPanel));
   ASSERT_EQ(Play("press Canvas/ControlPanel/Pedal\nwait 3\nrelease Canvas/ControlPanel/Pedal\n"), 0)
       << out.str();

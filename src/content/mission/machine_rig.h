@@ -51,6 +51,12 @@ struct MachineRig {
   SpawnedModel model;           // the moving parts by their model names
 };
 
+// The chase view behind a machine: higher and further back than behind a bare truck, so the arm's work
+// ahead and to the sides is in the view above the lever panel.
+inline constexpr float kMachineChaseDistance = 15;
+inline constexpr float kMachineChaseHeight = 9;
+inline constexpr Vector3 kMachineChaseOffset{0, -0.5f, 1.5f};
+
 // The machine's controller has no input source: the player's rig (or a changer) gives it one.
 MachineRig SpawnMachine(World& world, MaterialPalette& palette, const DrivingHud& hud,
                         const MachineSpawn& spawn);

@@ -234,7 +234,12 @@ CharacterVehicleChanger& AddParkedMachine(World& world, const DrivingHud& hud, c
   // Nobody in it: the engine stands still until the player turns the key.
   machine.controller->engineRunningAtStart = false;
   Seat seat{name, machine.root, machine.controller, machine.cockpit, nullptr, machine.panel.panel, false};
-  return AddChanger(world, hud, rig, foot, seat, getOut, getIn);
+  CharacterVehicleChanger& changer = AddChanger(world, hud, rig, foot, seat, getOut, getIn);
+  DriverSeat& driver = *changer.GetComponent<DriverSeat>();
+  driver.chaseDistance = kMachineChaseDistance;
+  driver.chaseHeight = kMachineChaseHeight;
+  driver.chaseOffset = kMachineChaseOffset;
+  return changer;
 }
 
 MachineRig ParkMachine(World& world, MaterialPalette& palette, const DrivingHud& hud, const PlayerRig& rig,

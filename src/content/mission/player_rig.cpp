@@ -222,11 +222,9 @@ TruckCam& SpawnCameraRig(World& world, const art::Pose& start, PlayerRig& rig) {
     truckCam.TPSOffset = {0, 1.5f, 6};
     truckCam.TPSPitchAngle = 1.5f;
   } else if (rig.machine) {
-    // Higher and further back than behind a bare truck, so the arm's work ahead and to the sides is
-    // in the view above the lever panel.
-    truckCam.TPSDistance = 15;
-    truckCam.TPSHeight = 9;
-    truckCam.TPSOffset = {0, -0.5f, 1.5f};
+    truckCam.TPSDistance = kMachineChaseDistance;
+    truckCam.TPSHeight = kMachineChaseHeight;
+    truckCam.TPSOffset = kMachineChaseOffset;
   }
   truckCam.occlusionLayerMask = ~(1 << kCargoLayer);
   truckCam.playerCar = Ref<GameObject>(rig.truck);
