@@ -47,8 +47,10 @@ void EffectsPass::Release() {
   instances_.Reset();
 }
 
-void EffectsPass::DrawSky(const View& view, const Lighting& light, RenderStats& stats) {
+void EffectsPass::DrawSky(const View& view, const Lighting& light, const SkyArea& area, RenderStats& stats) {
+  if (area.count < 3) return;
   sky_.Use();
+  sky_.Set(U::Corners, area.corners.data(), area.count);
   sky_.Set(U::InvViewProj, view.invViewProj);
   sky_.Set3(U::SkyColor, light.sky);
   sky_.Set3(U::HorizonColor, light.horizon);
@@ -60,11 +62,11 @@ void EffectsPass::DrawSky(const View& view, const Lighting& light, RenderStats& 
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_.id());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLE_FAN, 0, area.count);
   glDepthMask(GL_TRUE);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
-  stats.Count(3, 1);
+  stats.Count((area.count - 2) * 3, 1);
 }
 
 void EffectsPass::DrawParticles(const View& view, const Lighting& light,

@@ -13,7 +13,8 @@ constexpr std::array<const char*, size_t(U::Count)> kUniformNames = {
     "uHorizonColor", "uFogColor",     "uFog",          "uShadowParams", "uShadowMap",
     "uColor",        "uEmission",     "uSurface",      "uMainTex",      "uHasTex",
     "uInvViewProj",  "uProjector",    "uProjectorPos", "uProjectorDir", "uProjectorRange",
-    "uFalloffTex",   "uStretch",      "uScreen",       "uAtlas",        "uSprite"};
+    "uFalloffTex",   "uStretch",      "uScreen",       "uAtlas",        "uSprite",
+    "uCorners"};
 
 std::string Prelude(std::string_view version) {
   std::string s = "#version ";

@@ -42,6 +42,7 @@ enum class U {
   Screen,
   Atlas,
   Sprite,
+  Corners,
   Count
 };
 
@@ -63,6 +64,7 @@ class Program {
   void Set3(U u, Color c) const { glUniform3f(loc(u), c.r, c.g, c.b); }
   void Set(U u, float x, float y, float z, float w) const { glUniform4f(loc(u), x, y, z, w); }
   void Set(U u, const Matrix4x4& m) const { glUniformMatrix4fv(loc(u), 1, GL_FALSE, m.m); }
+  void Set(U u, const Vector2* v, int count) const { glUniform2fv(loc(u), count, &v->x); }
 
   void Release() { program_.Reset(); }
 

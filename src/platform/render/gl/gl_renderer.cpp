@@ -20,6 +20,7 @@
 #include "platform/render/quality.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/screen_effect.h"
+#include "platform/render/terrain.h"
 
 namespace hh {
 
@@ -97,6 +98,22 @@ gl::Lighting LightingOf(const RenderScene& scene) {
     l.sunColor = Color::black();
   }
   return l;
+}
+
+// Where the sky may show: down to the dip at which the ground ends, at the view's distance or the
+// terrain's nearest edge (the ground's lowest possible level is its floor). No ground under the
+// camera: the whole screen.
+gl::SkyArea SkyOf(const RenderScene& scene, const gl::View& view) {
+  for (const Terrain* t : scene.terrains) {
+    if (!t->terrainData) continue;
+    const Vector3 at = t->GetPosition(), size = t->terrainData->size, p = view.position;
+    const float toEdge = std::min({p.x - at.x, at.x + size.x - p.x, p.z - at.z, at.z + size.z - p.z});
+    const float above = p.y - at.y;
+    if (toEdge <= 1 || above <= 0) continue;
+    // A hundredth more for the coarse far ground and the last pixel row.
+    return gl::SkyAbove(view, above / std::min(toEdge, view.drawDistance) + 0.01f);
+  }
+  return gl::WholeSky();
 }
 
 }  // namespace
@@ -298,7 +315,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderScene& scene, Camera& cam,
   surfaces.Upload(instances);
   surfaces.DrawSurfaces(view, light, runs, false, cache, building);
   // The sky after the opaque surfaces, so only what they leave open is shaded.
-  if (cam.clearFlags == CameraClearFlags::Skybox) effects.DrawSky(view, light, building);
+  if (cam.clearFlags == CameraClearFlags::Skybox) effects.DrawSky(view, light, SkyOf(scene, view), building);
 
   DrawProjectors(scene, view, light);
 

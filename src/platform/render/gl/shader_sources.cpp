@@ -173,8 +173,9 @@ void main() { fragColor = vec4(1.0); }
 std::string_view SkyVertex() {
   return R"(
 out vec2 vNdc;
+uniform vec2 uCorners[8];  // the part of the screen the sky may show through, a convex fan
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec2 p = uCorners[gl_VertexID];
   vNdc = p;
   gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only pixels nothing covers are shaded
 }
