@@ -12,7 +12,7 @@ namespace {
 
 // One texture repeat every this many metres of terrain.
 constexpr float kTerrainTile = 8.0f;
-constexpr int kStrides[] = {1, 2, 4, 8, 16};
+constexpr int kStrides[] = {1, 2, 4, 8, 16, 32};
 constexpr float kSkirtSpare = 0.5f;  // metres of skirt below the worst crack
 
 Vertex Sample(const TerrainData& data, int x, int z) {

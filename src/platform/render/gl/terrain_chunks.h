@@ -13,7 +13,7 @@ class TerrainData;
 
 namespace hh::gl {
 
-inline constexpr int kTerrainChunkCells = 32;  // grid cells per chunk side at full resolution
+inline constexpr int kTerrainChunkCells = 64;  // grid cells per chunk side at full resolution
 
 // One chunk at one resolution: the samples from (x0, z0) over `cells` cells each way, every `stride`
 // samples, in the terrain's local metres, with a skirt `skirt` metres deep round its edges.
