@@ -1,18 +1,22 @@
 // The machine jobs of the real mission scene, one table row each: the set-up (the machine, its lever
 // panel, the loading marker, the description), the guidance when the machine reaches its work, the
 // work done with the machine's own keys moving the markers on, and the finish zone's park button
-// paying the mission. The machine is carried between the places; the work itself goes through the keys.
+// paying the mission. The machine is carried between the places (and to the start of each lane of a
+// ground job); the work itself goes through the keys.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/scenario_player.h"
 #include "app/script.h"
 #include "content/mission/machine_jobs.h"
 #include "content/mission/mission_route.h"
 #include "content/mission/mission_terrain.h"
+#include "content/mission/work_sites.h"
 #include "content/scenes.h"
 #include "content/testdrive_fixture.h"
 #include "platform/core/world.h"
@@ -30,11 +34,34 @@ struct JobCase {
   const char* leverPanel;
   const char* work;     // keys that do the job at the work place
   const char* putAway;  // keys that make the machine ready to drive on
+  // A ground job: the machine is carried to the near end of each lane of its patch (metres across
+  // it) and drives the pass down it with the tool held down by `work`.
+  std::vector<float> lanes = {};
+  const char* pass = "";
 };
+
+constexpr const char* kForward = "key down E\nwait 0.3\nkey up E\n";
+constexpr const char* kPass = "key down W\nwait 6\nkey up W\nkey down Space\nwait 2\nkey up Space\n";
 
 const JobCase kJobs[] = {
     {content::kGravelRun, "GravelRun", "Truck/dumpBody/Load", "Canvas/ControlPanel/DumpPanel",
      "key down V\nwait 4\nkey up V\nwait 2\n", "key down X\nwait 3\nkey up X\n"},
+    {content::kVillageLane,
+     "VillageLane",
+     "Grader/JobZone",
+     "Canvas/ControlPanel/GraderPanel",
+     "key down K\nwait 1.5\nkey up K\n",
+     "key down I\nwait 1.5\nkey up I\n",
+     {-1.6f, 1.6f},
+     kPass},
+    {content::kFarmField,
+     "FarmField",
+     "Tractor/JobZone",
+     "Canvas/ControlPanel/TractorPanel",
+     "key down K\nwait 2\nkey up K\n",
+     "key down I\nwait 2\nkey up I\n",
+     {-2.1f, 0, 2.1f},
+     kPass},
 };
 
 class MachineJob : public ::testing::TestWithParam<JobCase> {
@@ -100,6 +127,14 @@ TEST_P(MachineJob, StartsGuidesCountsTheWorkAndPaysAtTheFinish) {
   EXPECT_EQ(Info(), texts[1]);
   EXPECT_FALSE(counter->isDOne) << "nothing is done by arriving";
   ASSERT_EQ(Play(job.work), 0) << out.str();
+  if (const std::optional<content::WorkSiteSpec> site = content::WorkSiteOf(job.mission)) {
+    const content::PatchPose patch = content::PatchPoseOf(world, *site);
+    ASSERT_EQ(Play(kForward), 0) << out.str();
+    for (float lane : job.lanes) {
+      ASSERT_EQ(Play(CarryTo(patch.At({lane, 0, -site->size.y * 0.5f - 3}))), 0) << out.str();
+      ASSERT_EQ(Play(job.pass), 0) << out.str();
+    }
+  }
   EXPECT_GE(counter->count, LogAttechmentNextMisInfo::kFullLoad);
   EXPECT_TRUE(counter->isDOne);
   EXPECT_EQ(Info(), texts[2]);

@@ -32,9 +32,9 @@ struct MachineCase {
 const MachineCase kMachines[] = {
     {4, "Excavator", "Canvas/ControlPanel/ExcavatorPanel", "Excavator/SlewMount/Slew/Upright/upper/boom",
      "K"},
-    {7, "Grader", "Canvas/ControlPanel/GraderPanel", "Grader/bladeLift", "I"},
+    {7, "Grader", "Canvas/ControlPanel/GraderPanel", "Grader/bladeLift", "K"},  // starts raised
     {11, "LogLoader", "Canvas/ControlPanel/LogLoaderPanel", "LogLoader/loaderArm", "I"},
-    {12, "Tractor", "Canvas/ControlPanel/TractorPanel", "Tractor/implement", "I"},
+    {12, "Tractor", "Canvas/ControlPanel/TractorPanel", "Tractor/implement", "K"},  // starts raised
 };
 
 class MachineRig : public ::testing::TestWithParam<MachineCase> {

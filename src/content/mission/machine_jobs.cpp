@@ -1,5 +1,6 @@
 #include "content/mission/machine_jobs.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "content/mission/work_sites.h"
 #include "content/world_kit.h"
 #include "driving/dump_truck.h"
+#include "driving/grayder_control.h"
 #include "driving/tip_load.h"
+#include "driving/tractor_kontrol.h"
 #include "driving/work_spot.h"
 #include "platform/core/world.h"
 #include "platform/physics/primitive_colliders.h"
@@ -105,12 +108,28 @@ void TagMachine(World& world, GameObject& machine) {
   zone.size = {2.4f, 2, 4};
 }
 
+// The job's range of the tool's joint, starting raised.
+void SetToolRange(GameObject& machine, const WorkSiteSpec& spec) {
+  const float lo = std::min(spec.toolDown, spec.toolUp), hi = std::max(spec.toolDown, spec.toolUp);
+  if (auto* g = machine.GetComponent<GrayderControl>()) {
+    g->grayderyukarıPlatformortaXRotMin = lo;
+    g->grayderyukarıPlatformortaXRotMax = hi;
+    g->grayderyukarıPlatformortaXRot = spec.toolUp;
+  } else if (auto* t = machine.GetComponent<TractorKontrol>()) {
+    t->tractorXRotMin = lo;
+    t->tractorXRotMax = hi;
+    t->tractorXRot = spec.toolUp;
+  }
+}
+
 void BuildGroundJob(World& world, MaterialPalette& palette, const WorkSiteSpec& spec, GameObject& root,
                     PassInfo& guidance, OpenNextLocation& targets) {
   GameObject& job = JobObject(world, root, guidance, targets);
   GameObject* machine = world.FindWithTag("Vehicle");
   // Only the machine that carries the job's tool takes the job (a truck on its site would finish it).
-  if (BuildWorkSite(world, palette, spec, job, machine).tool && machine) TagMachine(world, *machine);
+  if (!BuildWorkSite(world, palette, spec, job, machine).tool || !machine) return;
+  TagMachine(world, *machine);
+  SetToolRange(*machine, spec);
 }
 
 }  // namespace

@@ -229,7 +229,8 @@ const LeverRow kExcavatorLevers[] = {{{"Slew", "SLEW", "J", "L"}, false},
 const LeverRow kGraderLevers[] = {{{"Lift", "LIFT", "I", "K"}, false}, {{"Turn", "TURN", "L", "J"}, false}};
 const LeverRow kLoaderLevers[] = {{{"Arm", "LIFT", "K", "I"}, true},
                                   {{"Grapple", "GRAPPLE", "O", "U"}, true}};
-const LeverRow kTractorLevers[] = {{{"Implement", "IMPLEMENT", "I", "K"}, false}};
+// The implement is written negated: + takes it down, so its handle goes down with it as the loader arm's.
+const LeverRow kTractorLevers[] = {{{"Implement", "LIFT", "K", "I"}, true}};
 
 Behaviour& WireExcavator(World& world, const DrivingHud& hud, const MachineSpec& spec, MachineRig& rig) {
   Arm_Controller& arm = rig.root->AddComponent<Arm_Controller>();

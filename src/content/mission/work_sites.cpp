@@ -71,25 +71,21 @@ Color StubbleColour(float x, float, float, float noise) {
   return Mix(green, straw, std::clamp(row * 0.6f + noise * 0.4f, 0.0f, 1.0f));
 }
 
-const PatchLook kGravel{GravelHeight, GravelColour, {0.66f, 0.62f, 0.54f, 1}, {0, 0, 0, 0}, 0.07f};
+const PatchLook kGravel{GravelHeight, GravelColour, {0.6f, 0.57f, 0.5f, 1}, {0, 0, 0, 0}, 0.07f};
 const PatchLook kStubble{
     StubbleHeight, StubbleColour, {0.36f, 0.25f, 0.16f, 1}, {0.27f, 0.18f, 0.11f, 1}, 0.05f};
 
 // The grader's blade edge (its "bladeEdge" attachment) and the tractor's implement's lowest edge.
+// The blade's lift (+ raises) from 5 cm in the ground to 40 cm over it; the implement's joint is
+// written negated (+ lowers), from 35 cm over the ground to 5 cm in it.
+// clang-format off
 const WorkSiteSpec kSites[] = {
-    {kVillageLane,
-     "Strip",
-     "LEVELLED",
-     "LEVEL",
-     {6.4f, 50},
-     16,
-     50,
-     -4,
-     "bladeTurn",
-     {0, -0.82f, 0.28f},
-     3.6f},
-    {kFarmField, "Field", "WORKED", "WORK", {6.6f, 45}, 15, 45, -4, "implement", {0, -0.66f, -0.86f}, 2.3f},
+    {kVillageLane, "Strip", "LEVELLED", "LEVEL", {6.4f, 50}, 16, 50, -4, "bladeTurn", {0, -0.82f, 0.28f},
+     3.6f, 6, 17},
+    {kFarmField, "Field", "WORKED", "WORK", {6.3f, 45}, 14, 45, -4, "implement", {0, -0.66f, -0.86f}, 2.3f,
+     0.7f, -23},
 };
+// clang-format on
 
 constexpr float kStakeEvery = 5;   // metres between the stakes along each side
 constexpr float kStakeOut = 0.5f;  // outside the patch's edge

@@ -34,6 +34,9 @@ struct WorkSiteSpec {
   const char* toolPart = "";  // the machine's part that carries the working edge
   Vector3 edge;               // the edge's middle in that part's frame; the edge runs along its X
   float toolWidth = 0;
+  // The tool's joint (stored lever angle) with the edge just in the ground and raised clear of it; the
+  // machine starts with it raised.
+  float toolDown = 0, toolUp = 0;
 };
 
 // The spec of a mission's ground job; none for other missions.
