@@ -121,6 +121,7 @@ void Physics::Register(Collider& c) {
   ColliderState& cs = c.state();
   if (cs.physics) return;
   cs.physics = this;
+  cs.transform = &c.transform();
   cs.index = int(colliders_.size());
   colliders_.push_back(&c);
   BuildShapeOf(c);

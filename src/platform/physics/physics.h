@@ -92,6 +92,7 @@ class Physics : public WorldSystem {
   friend struct PhysicsContacts;
   void ApplyPendingMoves();
   void SyncColliders();
+  void FetchAhead(size_t i) const;
   void SyncBodies(float dt);
   void WriteBackBodies(float dt);
   void RecordPoses();

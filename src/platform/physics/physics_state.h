@@ -39,22 +39,24 @@ struct PoseRecord {
 enum class ObjectKind : int { Collider = 1, Body = 2 };
 
 struct ColliderState {
+  // What each step's scan reads, at the front: two cache lines for a collider that did not change.
+  ShapeKey builtKey;
+  Vector3 builtCenter;
+  bool builtTrigger = false;
+  float builtFriction = 0;
+  float builtBounciness = 0;
+  PoseRecord pose;
+  const Transform* transform = nullptr;  // the collider's own, for fetching ahead
   Physics* physics = nullptr;
   Rigidbody* owner = nullptr;
   std::unique_ptr<ShapeHolder> shape;
   std::unique_ptr<btRigidBody> object;  // own Bullet object: scenery, triggers, the controller
   int index = -1;                       // slot in the system's list
   int childIndex = -1;                  // slot in the owner's compound
-  ShapeKey builtKey;
   Vector3 builtScale;
-  Vector3 builtCenter;
-  bool builtTrigger = false;
-  float builtFriction = 0;
-  float builtBounciness = 0;
   bool warnedConcave = false;
   uint64_t placedStep = ~uint64_t(0);  // the step its Bullet object was last placed or made in
   btTransform childPose = btTransform::getIdentity();  // in the owner's body frame
-  PoseRecord pose;
 };
 
 struct RigidbodyState {

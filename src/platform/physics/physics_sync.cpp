@@ -24,6 +24,10 @@ btVector3 AngularVelocityBetween(const btQuaternion& from, const btQuaternion& t
   return d.getAxis() * (angle / dt);
 }
 
+void FetchLines(const void* p, int lines) {
+  for (int k = 0; k < lines; ++k) __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
+}
+
 int Depth(const Transform& t) {
   int d = 0;
   for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
@@ -55,8 +59,20 @@ void Physics::ApplyPendingMoves() {
   }
 }
 
+// The scan is bound by memory: colliders, their records and transforms lie scattered on the heap. Each
+// is fetched some colliders ahead; a record's address is known once its collider is in, a transform's
+// once the record is.
+void Physics::FetchAhead(size_t i) const {
+  constexpr size_t kCollider = 16, kRecord = 8, kTransform = 4;
+  const size_t n = colliders_.size();
+  if (i + kCollider < n) FetchLines(colliders_[i + kCollider], 3);
+  if (i + kRecord < n) FetchLines(&colliders_[i + kRecord]->state(), 2);
+  if (i + kTransform < n) FetchLines(colliders_[i + kTransform]->state().transform, 3);
+}
+
 void Physics::SyncColliders() {
   for (size_t i = 0; i < colliders_.size(); ++i) {
+    FetchAhead(i);
     Collider& c = *colliders_[i];
     ColliderState& cs = c.state();
     const Transform& t = c.transform();
