@@ -99,6 +99,19 @@ TEST_F(InputTranslatorTest, ACapturedPointerOnlyReportsMotion) {
   EXPECT_EQ(input.mouseDelta(), Vector2(0, 0));
 }
 
+// The capture is the mouse's: a touch screen's fingers still press the sticks while the mouse looks.
+TEST_F(InputTranslatorTest, FingersStillTouchWhileThePointerIsCaptured) {
+  input.SetPointerCapture(true);
+  Send(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f));
+  Frame();
+  ASSERT_NE(FindTouch(1), nullptr);
+  EXPECT_EQ(FindTouch(1)->phase, TouchPhase::Began);
+  Send(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.75f));
+  Frame();
+  EXPECT_EQ(FindTouch(1)->phase, TouchPhase::Moved);
+  EXPECT_EQ(FindTouch(1)->position, Vector2(800, 300));
+}
+
 TEST_F(InputTranslatorTest, FingersGetIdsFromOneInWindowPixels) {
   Send(Finger(SDL_FINGERDOWN, 900, 0.25f, 0.75f));
   Send(Finger(SDL_FINGERDOWN, 31, 1.0f, 0.0f));
