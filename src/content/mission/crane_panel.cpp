@@ -86,7 +86,7 @@ struct PanelButton {
 const PanelButton kButtons[] = {
     {"Grab", "GRAB", "N", "closeKanca", 55, 96},
     {"Legs", "LEGS", "B", "OpenAyak", -35, 60},
-    {"Reset", "RESET", "R", "ResetAllAyak", -105, 60},
+    {"Reset", "RESET", "Y", "ResetAllAyak", -105, 60},  // R is getting out and in
 };
 
 // A lever springs back to 0 when let go: the crane resets all of its levers on any release.
