@@ -128,7 +128,7 @@ TEST_F(DriveTest, SteeringResponseScalesHowFarAndHowFastTheWheelsTurn) {
   }
   truck->SetSteeringResponse(0.5f);
   input->steering = 1;
-  Run(15);  // a quarter second
+  Run(18);  // 0.3 s: fifteen whole physics steps, so both turns below get as many
   const float slowTurn = truck->steerAngle();
   RunSeconds(2);
   EXPECT_NEAR(truck->steerAngle(), 0.5f * truck->maxSteerAngle, 0.5f) << "half as far";
@@ -136,7 +136,7 @@ TEST_F(DriveTest, SteeringResponseScalesHowFarAndHowFastTheWheelsTurn) {
   RunSeconds(2);
   truck->SetSteeringResponse(1);
   input->steering = 1;
-  Run(15);
+  Run(18);
   EXPECT_NEAR(truck->steerAngle(), 2 * slowTurn, 1.0f) << "twice as fast";
   truck->SetSteeringResponse(2);
   RunSeconds(2);

@@ -34,11 +34,16 @@ void VehicleController::Update() {
   } else {
     rt_.throttle = rt_.brake = rt_.steering = rt_.handbrake = rt_.clutch = 0;
   }
+  ReadFootBrake();
   if (rt_.wheels) rt_.wheels->ShowWheels(transform());
 }
 
 void VehicleController::FixedUpdate() {
   if (!EnsureWheels()) return;
+  // The pedals and the steering again at every step: keys pressed this frame (and the widgets as
+  // they stood after the last frame) act in this frame's steps, not a frame later.
+  if (VehicleInputProvider* in = Provider()) ReadAxes(*in);
+  ReadFootBrake();
   const float dt = time().deltaTime;
   UpdateDriveTrain(dt);
   ApplyWheelForces(dt);

@@ -10,6 +10,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/vehicle/engine.h"
 #include "platform/vehicle/gearbox.h"
+#include "platform/vehicle/mobile_input_button.h"
 #include "platform/vehicle/wheel_set.h"
 
 namespace hh {
@@ -25,6 +26,10 @@ class VehicleController : public Behaviour {
  public:
   // The object whose component answers the input queries; unset: the first provider in the scene.
   Ref<GameObject> inputSource;
+  // The truck's own foot brake, beside whatever the provider's pedals do: held, it slows the truck and
+  // holds it in either direction of travel and never engages reverse (the provider's brake at a
+  // standstill does). Unset: none.
+  Ref<MobileInputButton> footBrakeButton;
   bool engineRunningAtStart = true;
 
   // Engine.
@@ -44,6 +49,9 @@ class VehicleController : public Behaviour {
   // Brakes, in newtons over all wheels.
   float maxBrakeForce = 60000;
   float handbrakeForce = 40000;
+  // What the engine drags the driven wheels back with, at the crank, while a gear is in and nothing
+  // drives: lifting off slows the truck instead of letting it roll on.
+  float engineBrakeTorque = 600;  // Nm
   // Steering.
   float maxSteerAngle = 35;       // degrees of wheel lock at low speed
   float highSpeedSteerAngle = 8;  // degrees at steerFadeSpeed and above
@@ -76,6 +84,7 @@ class VehicleController : public Behaviour {
   float steerAngle() const { return rt_.steerDegrees; }
   float throttleInput() const { return rt_.throttle; }
   float brakeInput() const { return rt_.brake; }
+  float footBrakeInput() const { return rt_.footBrake; }
   // The brake the pedals apply after automatic reverse, 0..1 (the trailer brakes with it).
   float appliedBrake() const { return rt_.command.brake; }
   bool lowBeamLights() const { return rt_.lights.lowBeam; }
@@ -116,7 +125,7 @@ class VehicleController : public Behaviour {
     PedalCommand command;
     Lights lights;
     bool running = false;
-    float throttle = 0, brake = 0, steering = 0, handbrake = 0, clutch = 0;
+    float throttle = 0, brake = 0, steering = 0, handbrake = 0, clutch = 0, footBrake = 0;
     float steerDegrees = 0;
     float load = 0;  // share of full power the last step used
     float boostLeft = 0;
@@ -129,6 +138,8 @@ class VehicleController : public Behaviour {
   };
 
   VehicleInputProvider* Provider();
+  void ReadAxes(VehicleInputProvider& in);
+  void ReadFootBrake();
   void ReadControls(VehicleInputProvider& in);
   void ReadRequests(VehicleInputProvider& in);
   void ToggleBlinker(bool left);
@@ -139,6 +150,7 @@ class VehicleController : public Behaviour {
   float DriveWheelRadius() const;
   float CruiseThrottle(float speedNow) const;
   void UpdateDriveTrain(float dt);
+  float EngineBrakeForce(float driveForce) const;
   void ApplyWheelForces(float dt);
   void ApplySteering(float dt);
   void ApplyResistance();

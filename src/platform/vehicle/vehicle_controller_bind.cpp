@@ -5,6 +5,7 @@ namespace hh {
 HH_BIND(VehicleController) {
   using V = VehicleController;
   b.field("inputSource", &V::inputSource);
+  b.field("footBrakeButton", &V::footBrakeButton);
   b.field("engineRunningAtStart", &V::engineRunningAtStart);
   b.field("idleRpm", &V::idleRpm);
   b.field("maxRpm", &V::maxRpm);
@@ -20,6 +21,7 @@ HH_BIND(VehicleController) {
   b.field("standstillSpeed", &V::standstillSpeed);
   b.field("maxBrakeForce", &V::maxBrakeForce);
   b.field("handbrakeForce", &V::handbrakeForce);
+  b.field("engineBrakeTorque", &V::engineBrakeTorque);
   b.field("maxSteerAngle", &V::maxSteerAngle);
   b.field("highSpeedSteerAngle", &V::highSpeedSteerAngle);
   b.field("steerFadeSpeed", &V::steerFadeSpeed);
@@ -43,6 +45,7 @@ HH_BIND(VehicleController) {
   b.readonly("engineLoad", [](const V& v) { return v.engineLoad(); });
   b.readonly("gear", [](const V& v) { return v.gear(); });
   b.readonly("engineRunning", [](const V& v) { return v.engineRunning(); });
+  b.readonly("footBrakeInput", [](const V& v) { return v.footBrakeInput(); });
   b.readonly("steerAngle", [](const V& v) { return v.steerAngle(); });
   b.readonly("lowBeamLights", [](const V& v) { return v.lowBeamLights(); });
   b.readonly("highBeamLights", [](const V& v) { return v.highBeamLights(); });

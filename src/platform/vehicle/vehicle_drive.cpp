@@ -30,9 +30,11 @@ float VehicleController::CruiseThrottle(float speedNow) const {
 void VehicleController::UpdateDriveTrain(float dt) {
   const GearboxSettings& gears = gearboxSettings();
   const float v = rt_.wheels->ForwardSpeed();
-  if (rt_.cruise && (rt_.brake > 0 || rt_.gearbox.gear() < 0)) rt_.cruise = false;
+  if (rt_.cruise && (rt_.brake > 0 || rt_.footBrake > 0 || rt_.gearbox.gear() < 0)) rt_.cruise = false;
   const float throttle = rt_.cruise ? std::max(rt_.throttle, CruiseThrottle(v)) : rt_.throttle;
   rt_.command = ResolvePedals(throttle, rt_.brake, v, rt_.gearbox.gear() < 0, standstillSpeed / 3.6f);
+  // The foot brake only brakes, whichever way the truck goes; it takes no part in choosing reverse.
+  rt_.command.brake = std::max(rt_.command.brake, rt_.footBrake);
   const int gear = rt_.gearbox.gear();
   if (rt_.command.reverse && gear >= 0) {
     rt_.gearbox.Engage(gears, Gearbox::kReverse);
@@ -72,16 +74,26 @@ void VehicleController::ApplyWheelForces(float dt) {
   // The engine off leaves the parking brake on.
   const float hand = rt_.running ? math::Clamp01(rt_.handbrake) : 1.0f;
   const float footBrake = (c.brake * maxBrakeForce + (hold ? kHoldShare * maxBrakeForce : 0)) / n;
+  const float engineBrake = powered > 0 ? EngineBrakeForce(driveForce) / float(powered) : 0;
   const float handShare = handbraked > 0 ? handbrakeForce / float(handbraked) : handbrakeForce / n;
   for (int i = 0; i < wheels.count(); ++i) {
     const VehicleWheel* w = wheels.wheel(i);
     const bool locks = w && (w->handbrake || handbraked == 0);
     float drive = w && w->powered && powered > 0 ? driveForce / float(powered) : 0;
-    float brake = footBrake + (locks ? hand * handShare : 0);
+    float brake = footBrake + (locks ? hand * handShare : 0) + (w && w->powered ? engineBrake : 0);
     if (locks && hand > 0) drive = 0;
     wheels.SetDrive(i, drive);
     wheels.SetBrake(i, brake * dt);
   }
+}
+
+// The engine turned by the wheels through the gear in drags them back; in neutral, during a change,
+// with the engine off or while it drives, it does not.
+float VehicleController::EngineBrakeForce(float driveForce) const {
+  const float radius = DriveWheelRadius();
+  if (!rt_.running || driveForce != 0 || rt_.command.drive > 0 || radius <= 0) return 0;
+  const float ratio = std::fabs(rt_.gearbox.driveRatio(rt_.gears));
+  return std::max(0.0f, engineBrakeTorque) * ratio * drivetrainEfficiency / radius;
 }
 
 void VehicleController::ApplySteering(float dt) {

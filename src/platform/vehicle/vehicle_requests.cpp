@@ -6,12 +6,21 @@
 
 namespace hh {
 
-void VehicleController::ReadControls(VehicleInputProvider& in) {
+void VehicleController::ReadAxes(VehicleInputProvider& in) {
   rt_.steering = in.Steering();
   rt_.throttle = math::Clamp01(in.Throttle());
   rt_.brake = math::Clamp01(in.Brakes());
   rt_.handbrake = math::Clamp01(in.Handbrake());
   rt_.clutch = math::Clamp01(in.Clutch());
+}
+
+void VehicleController::ReadFootBrake() {
+  const MobileInputButton* foot = footBrakeButton.get();
+  rt_.footBrake = foot && foot->held() ? 1.0f : 0.0f;
+}
+
+void VehicleController::ReadControls(VehicleInputProvider& in) {
+  ReadAxes(in);
   if (const int into = in.ShiftInto(); into != VehicleInputProvider::kNoGearRequested)
     rt_.gearbox.Engage(gearboxSettings(), into);
 }
