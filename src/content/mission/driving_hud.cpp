@@ -28,6 +28,7 @@ constexpr Color kCapText{0.95f, 0.95f, 0.95f, 0.9f};
 
 // Keyboard and gamepad names for each control; the key caps show the keyboard ones.
 constexpr const char* kPedalKeys = "W|Up|Pad RT";
+constexpr const char* kBrakeKeys = "S|Down|Pad LT";
 constexpr const char* kHandbrakeKeys = "Space|Pad B";
 constexpr const char* kHornKeys = "H|Pad Y";
 constexpr const char* kLeftKeys = "Left|A|Pad Left Stick Left";
@@ -103,6 +104,9 @@ void BuildSteering(World& world, Transform& panel, DrivingHud& hud) {
   hud.wheel = &wheel.gameObject().AddComponent<SteeringWheel>();
   hud.wheel->leftKey = kLeftKeys;
   hud.wheel->rightKey = kRightKeys;
+  // A held key turns the wheel to full lock in a third of a second: short taps still steer a little.
+  hud.wheel->keyTurnSpeed = 3 * hud.wheel->maximumSteeringAngle;
+  hud.wheel->returnToCenterSpeed = 3 * hud.wheel->maximumSteeringAngle;
   KeyCap(world, wheelGroup.transform(), "A / D", {0, 0}, {230, 430});  // beside the wheel: it turns
 
   ui::RectTransform& buttons = Stretched(world, panel, "SteerButtons");
@@ -219,11 +223,13 @@ DrivingHud BuildDrivingHud(World& world) {
   hud.controlPanel = &panel.gameObject();
   Transform& p = panel.transform();
   BuildSteering(world, p, hud);
-  // Bottom right, from the edge inwards: pedal (horn above it), handbrake, gear lever, each clear of
-  // the next so a thumb finds one without touching another.
+  // Bottom right, from the edge inwards: pedal (horn above it), brake (handbrake above it), gear
+  // lever, each clear of the next so a thumb finds one without touching another.
   hud.pedal = &HoldButton(world, p, "Pedal", "GAS", {1, 0}, {-160, 190}, {200, 280}, kPedal, kPedalKeys);
   CornerCap(world, *hud.pedal->GetComponent<ui::RectTransform>(), "W");
-  hud.handbrake = &HoldButton(world, p, "Handbrake", "P", {1, 0}, {-370, 100}, {130, 130}, kBrake,
+  hud.brake = &HoldButton(world, p, "Brake", "BRAKE", {1, 0}, {-375, 160}, {150, 220}, kBrake, kBrakeKeys);
+  CornerCap(world, *hud.brake->GetComponent<ui::RectTransform>(), "S");
+  hud.handbrake = &HoldButton(world, p, "Handbrake", "P", {1, 0}, {-375, 335}, {100, 100}, kBrake,
                               kHandbrakeKeys, "Circle");
   KeyCap(world, hud.handbrake->transform(), "SPACE", {0.5f, 1}, {0, 26});
   hud.horn = &HoldButton(world, p, "Horn", "HORN", {1, 0}, {-160, 420}, {180, 100}, kKey, kHornKeys);

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen driving controls of a playable scene, laid out for a 1920 x 1080 landscape screen:
-// steering wheel (or left and right steer buttons) at the bottom left, pedal and handbrake at the
-// bottom right, the gear lever beside the pedal, horn and camera buttons above, fuel gauge and
+// steering wheel (or left and right steer buttons) at the bottom left, pedal, brake and handbrake at
+// the bottom right, the gear lever beside the pedal, horn and camera buttons above, fuel gauge and
 // speedometer at the top.
 #include <string>
 
@@ -33,6 +33,7 @@ struct DrivingHud {
   MobileInputButton* steerLeft = nullptr;
   MobileInputButton* steerRight = nullptr;
   MobileInputButton* pedal = nullptr;      // ".../Pedal"
+  MobileInputButton* brake = nullptr;      // ".../Brake": the truck's foot brake
   MobileInputButton* handbrake = nullptr;  // ".../Handbrake"
   MobileInputButton* horn = nullptr;       // ".../Horn"
   ui::Button* cameraButton = nullptr;      // ".../CameraButton"

@@ -156,6 +156,7 @@ void AddVehicleControls(World& world, const DrivingHud& hud, GameObject* ownPane
   GameObject* controls[] = {hud.wheelGroup,
                             hud.buttonGroup,
                             &hud.pedal->gameObject(),
+                            &hud.brake->gameObject(),
                             &hud.handbrake->gameObject(),
                             &hud.horn->gameObject(),
                             &hud.gearLever->gameObject(),

@@ -46,6 +46,11 @@ namespace hh::content {
 namespace {
 
 constexpr float kTruckMass = 9000;  // kg, tractor unit with fuel
+// Degrees a second the front wheels turn after the steering: lock to straight in about a third of a
+// second, quick enough for keys and a thumb.
+constexpr float kWheelTurnRate = 100;
+// Backing a trailer is a walking-pace job: about 10 km/h at the governor in reverse.
+constexpr float kReverseRatio = 10;
 constexpr float kChassisTop = 1.3f;
 // Trucks and trailers have their origin in the middle of the frame rather than on the ground, so the
 // camera looks at the body and its line of sight starts clear of the ground.
@@ -152,6 +157,8 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   rig.truckBody = &body;
   rig.fuel = &truck.AddComponent<FuelModule>();
   rig.controller = &truck.AddComponent<VehicleController>();
+  rig.controller->steerSpeed = kWheelTurnRate;
+  rig.controller->reverseGearRatio = kReverseRatio;
   // The truck in use comes dressed as the garage left it: parts, paint and stance.
   if (style == inUse.style)
     DressTruck(world, palette, spawned, model,
@@ -200,6 +207,7 @@ void WireDrivingInput(World& world, const DrivingHud& hud, PlayerRig& rig) {
   rig.input = &in;
   rig.gear = &gear;
   rig.controller->inputSource = Ref<GameObject>(&o);
+  rig.controller->footBrakeButton = Ref<MobileInputButton>(hud.brake);
 }
 
 TruckCam& SpawnCameraRig(World& world, const art::Pose& start, PlayerRig& rig) {
