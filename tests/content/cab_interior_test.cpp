@@ -70,7 +70,7 @@ TEST_F(TestDriveScene, SteeringWheelTurnsWithTheTruck) {
   };
   for (const Case& c : {Case{"D", 1}, Case{"A", -1}}) {
     SCOPED_TRACE(c.key);
-    ASSERT_EQ(Play(std::string("key down ") + c.key + "\nwait 0.4\n"), 0) << out.str();
+    ASSERT_EQ(Play(std::string("key down ") + c.key + "\nwait 0.1\n"), 0) << out.str();
     const float steer = truck.GetComponent<VehicleController>()->steerAngle();
     EXPECT_GT(steer * c.side, 5.0f);
     const Vector3 turned = RimTop(*wheel, truck);

@@ -26,8 +26,9 @@ float CabSteeringWheel::WheelDegrees() const {
 }
 
 void CabSteeringWheel::LateUpdate() {
-  // A turn about the column's own axis; a positive angle about +Z turns clockwise seen from behind.
-  transform().SetLocalRotation(restRotation * Quaternion::AngleAxis(WheelDegrees(), Vector3::forward()));
+  // A turn about the column's own axis. A positive angle about +Z turns anticlockwise seen from the
+  // seat, so steering right (positive) turns the wheel by its negative.
+  transform().SetLocalRotation(restRotation * Quaternion::AngleAxis(-WheelDegrees(), Vector3::forward()));
 }
 
 void CabWindowGlass::OnEnable() {
