@@ -2,6 +2,7 @@
 // roads, the built places, the player's start off the traffic lanes, and a modest draw count.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "content/carry_fixture.h"
@@ -141,6 +142,35 @@ TEST_F(MissionScene, PlacesOfTheMapAreBuilt) {
   EXPECT_NE(world.FindByPath("Bridge0/Deck"), nullptr);
   EXPECT_NE(world.FindByPath("Bridge1/Deck"), nullptr);
   EXPECT_NE(world.FindByPath("Water"), nullptr);
+}
+
+// The log stacks dressing camps and deliveries lie beside the pads, never on the room a truck and
+// trailer need to come in, stand at the crane or the finish and turn round.
+TEST_F(MissionScene, DecorLogStacksLieOffEveryPad) {
+  std::vector<BoxCollider*> boxes;
+  world.FindObjectsOfType(boxes, true);
+  const content::RoadNetwork& network = content::RoadNetwork::Of(world);
+  int stacks = 0;
+  for (BoxCollider* box : boxes) {
+    if (box->gameObject().name() != "LogPile") continue;
+    ++stacks;
+    const Transform& t = box->transform();
+    for (const L::PlaceDef& place : L::Places()) {
+      if (place.kind != L::PlaceKind::LoadingCamp && place.kind != L::PlaceKind::Delivery) continue;
+      const content::PlaceFrame f = content::FrameOf(network, place);
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 half = box->size * 0.5f;
+        const Vector3 local{corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                            corner & 4 ? half.z : -half.z};
+        const Vector3 onPad =
+            Quaternion::Inverse(f.rotation) * (t.TransformPoint(box->center + local) - f.mouth);
+        const bool inside = std::fabs(onPad.x) < f.size.x * 0.5f && onPad.z > 0 && onPad.z < f.size.y;
+        EXPECT_FALSE(inside) << "a log stack on the pad of " << place.name << " at " << onPad.x << ", "
+                             << onPad.z;
+      }
+    }
+  }
+  EXPECT_EQ(stacks, 10) << "eight camps and the two sawmills have their stacks";
 }
 
 TEST_F(MissionScene, GateHingeTurnedAboutItsOwnZSwingsTheBarOpen) {

@@ -27,7 +27,8 @@ constexpr float kPadLift = 0.04f;
 constexpr float kDeckThickness = 0.8f;
 constexpr float kRailHeight = 1.1f;
 constexpr float kHouseSpacing = 34;
-constexpr float kHouseSetback = 17;  // from the street's centre line
+constexpr float kHouseSetback = 17;   // from the street's centre line
+constexpr float kDecorOffPad = 1.5f;  // metres between a pad's edge and the decor beside it
 
 Vector2 Flat(Vector3 v) {
   return {v.x, v.z};
@@ -185,16 +186,26 @@ void LogStack(World& world, MaterialPalette& palette, StaticBatch& props, GameOb
   BoxAt(stack, {0, size.radius * 2.7f, 0}, {size.radius * 6.2f, size.radius * 5.4f, size.length});
 }
 
-// The open shed: only its back wall and saw bed are solid, so a truck can back in under the roof.
+// Beside a pad, just off its edge (side -1 left, +1 right), lying along it: decor stays clear of the
+// room a truck and trailer need to come in, stand and turn round.
+art::Pose BesidePad(const PlaceFrame& f, float side, float depth) {
+  const float halfWidth = art::kLogSizes[3].radius * 3.1f;
+  return {f.At({side * (f.size.x * 0.5f + halfWidth + kDecorOffPad), 0, depth}), f.rotation};
+}
+
+// The open shed at the back of the pad, open towards the yard: its hanging back wall (the model's
+// -Z side, turned to the back), the posts and the saw bed are solid where they are drawn.
 void Sawmill(World& world, MaterialPalette& palette, StaticBatch& props, GameObject& parent,
              const PlaceFrame& f) {
-  const art::Pose pose{f.At({0, 0, f.size.y - 6}), f.rotation};
+  const art::Pose pose{f.At({0, 0, f.size.y - 6}), f.Turned(180)};
   props.Add(art::BuildSawmillShed(), palette, pose);
   GameObject& shed = world.CreateObject("sawmillShed", &parent.transform());
   shed.transform().SetPositionAndRotation(pose.position, pose.rotation);
-  BoxAt(shed, {0, 3.5f, 5}, {18, 3, 0.3f});
+  BoxAt(shed, {0, 3.5f, -5}, {18, 3, 0.3f});
   BoxAt(shed, {0, 0.45f, 0}, {10, 0.9f, 1.4f});
-  LogStack(world, palette, props, parent, {f.At({f.size.x * 0.5f - 4, 0, f.size.y - 10}), f.rotation}, 40);
+  for (int i = 0; i <= 4; ++i)
+    for (float z : {-5.0f, 5.0f}) BoxAt(shed, {-9.0f + 4.5f * float(i), 2.5f, z}, {0.3f, 5, 0.3f});
+  LogStack(world, palette, props, parent, BesidePad(f, 1, f.size.y - 12), 40);
 }
 
 void PlaceProps(World& world, MaterialPalette& palette, StaticBatch& props, GameObject& parent,
@@ -227,8 +238,7 @@ void PlaceProps(World& world, MaterialPalette& palette, StaticBatch& props, Game
   } else if (f.place->kind == L::PlaceKind::LoadingCamp) {
     PlaceBuilding(world, palette, props, parent, art::BuildHouse(uint32_t(70 + name.size())),
                   {f.At({side, 0, f.size.y - 12}), faceIn});
-    LogStack(world, palette, props, parent, {f.At({-f.size.x * 0.5f + 5, 0, f.size.y - 6}), f.Turned(90)},
-             int(50 + name.size()));
+    LogStack(world, palette, props, parent, BesidePad(f, -1, f.size.y - 10), int(50 + name.size()));
   }
 }
 
