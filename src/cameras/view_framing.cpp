@@ -13,6 +13,7 @@ namespace hh {
 
 HH_BIND(ViewFraming) {
   b.field("camera", &ViewFraming::camera);
+  b.field("reachCentre", &ViewFraming::reachCentre);
   b.field("lookDirection", &ViewFraming::lookDirection);
   b.field("frame", &ViewFraming::frame);
   b.field("hud", &ViewFraming::hud);
@@ -70,6 +71,14 @@ Rect ViewFraming::Frame() const {
   return {std::min(clearLeft / units.x, 1 - w), std::min(clearBottom / units.y, 1 - h), w, h};
 }
 
+bool ViewFraming::InReach(const Subject& s) const {
+  if (s.reach <= 0) return true;
+  const Transform* from = reachCentre ? reachCentre.get() : &transform();
+  Vector3 d = s.transform->position() - from->position();
+  d.y = 0;
+  return d.magnitude() <= s.reach;
+}
+
 bool ViewFraming::Fit(Vector3& position) const {
   const Camera* cam = camera.get();
   if (!cam || lookDirection.sqrMagnitude() < 1e-10f) return false;
@@ -78,7 +87,7 @@ bool ViewFraming::Fit(Vector3& position) const {
   Vector3 centre = Vector3::zero();
   for (const Subject& s : subjects) {
     const Transform* t = s.transform.get();
-    if (!t || !t->gameObject().activeInHierarchy()) continue;
+    if (!t || !t->gameObject().activeInHierarchy() || !InReach(s)) continue;
     for (int corner = 0; corner < 8; ++corner) {
       const Vector3 h = s.halfSize;
       const Vector3 local{corner & 1 ? h.x : -h.x, corner & 2 ? h.y : -h.y, corner & 4 ? h.z : -h.z};

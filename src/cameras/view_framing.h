@@ -21,13 +21,16 @@ class ViewFraming : public Behaviour {
  public:
   static constexpr int kMaxSubjects = 8;
 
-  // A box round a subject, in its own axes; inactive or missing subjects are left out.
+  // A box round a subject, in its own axes; inactive or missing subjects are left out, and so is one
+  // whose centre lies farther than `reach` metres across the ground from `reachCentre` (0: always in).
   struct Subject {
     Ref<Transform> transform;
     Vector3 halfSize;
+    float reach = 0;
   };
   std::array<Subject, kMaxSubjects> subjects;
-  Ref<Camera> camera;  // whose field of view and screen it frames for; the main camera by default
+  Ref<Transform> reachCentre;  // unset: the view's own place
+  Ref<Camera> camera;          // whose field of view and screen it frames for; the main camera by default
   Vector3 lookDirection{0, -0.6f, 1};   // world space
   Rect frame{0.1f, 0.35f, 0.8f, 0.5f};  // viewport part the subjects must lie in
   // With a HUD canvas the frame is what its widgets leave free instead: so many canvas units in
@@ -49,6 +52,8 @@ class ViewFraming : public Behaviour {
   Rect Frame() const;
 
  private:
+  bool InReach(const Subject& s) const;
+
   bool placed_ = false;
 };
 

@@ -67,6 +67,22 @@ TEST_F(CraneView, FramesTheGrabThePileAndTheTrailerAboveThePanel) {
   }
 }
 
+// A trailer stopped across the yard, out of the grab's reach, still brings the panel up, but the view
+// does not back off to take it in: it stands as near the crane as for a trailer at the crane.
+TEST_F(CraneView, ATrailerOutOfReachIsLeftOutOfThePicture) {
+  const std::string crane(kCrane);
+  const Transform& base = world.FindByPath(crane)->transform();
+  const Transform& view = world.FindByPath(crane + "/CraneView")->transform();
+  auto standOff = [&](const std::string& park) {
+    EXPECT_EQ(Play(park + "frames 120\n"), 0) << out.str();
+    EXPECT_TRUE(world.FindByPath(std::string(kPanel))->activeInHierarchy()) << park;
+    return Vector3::Distance(view.position(), base.position());
+  };
+  const float atTheCrane = standOff(ParkAtTheLoader());
+  const float acrossTheYard = standOff(ParkRig(86, 20, 90));
+  EXPECT_LT(acrossTheYard, atTheCrane + 1) << "metres from the crane";
+}
+
 TEST_F(CraneView, DrivingOffBringsTheChaseViewBack) {
   ASSERT_EQ(Play(ParkAtTheLoader()), 0) << out.str();
   views().ShowView(CameraViewSwitch::kMachine);

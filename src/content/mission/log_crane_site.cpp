@@ -31,6 +31,8 @@ constexpr float kAxisAheadOfBase = 1.0f;
 constexpr Vector3 kPanelZoneSize{26, 6, 22};
 constexpr float kGrabDepth = 0.8f;  // along the log, each side of the jaws' plane
 constexpr float kLogLift = 0.3f;    // a pile log's centre above the ground
+// Metres from the crane's base (its axis stands 1 m ahead of it) the open jaws reach at the ground.
+constexpr float kGrabReach = 12.5f;
 // The pile round its centre: outwards from the crane, up, and along the logs.
 constexpr Vector3 kPileHalfSize{kPileSpacing * (kPileLogs - 1) * 0.5f + 0.3f, 0.3f, 3};
 
@@ -212,8 +214,12 @@ Transform& AddCraneView(World& world, GameObject& crane, const art::Pose& place,
     if (Transform* t = c.Find(path))
       framing.subjects[size_t(n++)] = Subject{Ref<Transform>(t), {0.5f, 0.5f, 0.5f}};
   framing.subjects[size_t(n++)] = Subject{Ref<Transform>(&pileCentre), kPileHalfSize};
+  // A trailer stopped beyond the grab's reach is no use to frame: the view stays on the crane's work.
+  constexpr Vector3 kLoadZoneHalf{1.3f, 1.4f, 5.2f};
   if (GameObject* trailer = world.FindByPath("Trailer/LoadZone"))
-    framing.subjects[size_t(n++)] = Subject{Ref<Transform>(&trailer->transform()), {1.3f, 1.4f, 5.2f}};
+    framing.subjects[size_t(n++)] =
+        Subject{Ref<Transform>(&trailer->transform()), kLoadZoneHalf, kGrabReach + kLoadZoneHalf.z};
+  framing.reachCentre = Ref<Transform>(&c);
   // Above the panel, below the gauges and the guidance text, right of the minimap and left of the horn.
   framing.hud = Ref<ui::Canvas>(hud.canvas);
   framing.clearBottom = kCranePanelTop + 20;
