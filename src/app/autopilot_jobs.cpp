@@ -1,5 +1,7 @@
 #include "app/autopilot_job.h"
 
+#include "app/autopilot_job_ground.h"
+
 namespace hh::app {
 
 namespace {
@@ -13,7 +15,8 @@ struct JobEntry {
 
 // One line per machine job whose routine is written: {mission index, its maker}.
 constexpr JobEntry kJobs[] = {
-    {-1, nullptr},  // keeps the table non-empty until the first routine is added
+    {7, &MakeGraderJob},
+    {12, &MakeTractorJob},
 };
 
 }  // namespace
