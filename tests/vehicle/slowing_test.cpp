@@ -95,5 +95,32 @@ TEST_F(SlowingTest, FootBrakeWinsOverThePedal) {
   EXPECT_GT(truck->speedKmh(), 8) << "drives once the brake is let go";
 }
 
+// Backwards down a long 15 % slope with the lever at reverse and the pedal held: the engine, spun past
+// its governor by the wheels, holds the truck near reverse's top speed instead of letting it run away.
+class DownhillTest : public VehicleScene {
+ protected:
+  static constexpr float kGrade = 0.15f;
+  static constexpr float kStartAlong = 150;  // metres up the slope the truck starts
+  // A slab whose top face passes through the origin and rises towards +Z, kGrade metres per metre.
+  void Slope() {
+    const Quaternion tilt = Quaternion::Euler(-std::atan(kGrade) * math::kRad2Deg, 0, 0);
+    GameObject& hill = world.CreateObject("Hill");
+    hill.transform().SetPositionAndRotation(tilt * Vector3{0, -0.5f, 0}, tilt);
+    hill.AddComponent<BoxCollider>().size = {40, 1, 2 * (kStartAlong + 50)};
+  }
+};
+
+TEST_F(DownhillTest, ReversingDownTheSlopeTheEngineHoldsTheTruckNearReverseTopSpeed) {
+  Slope();
+  BuildTruck({0, kStartAlong * kGrade + 0.6f, kStartAlong});  // facing up the slope
+  Run(60);
+  input->brakes = 1;  // the pedal with the lever at reverse: backs the truck down the slope
+  RunSeconds(20);
+  EXPECT_EQ(truck->gear(), -1);
+  EXPECT_LT(TruckPosition().z, kStartAlong - 40) << "rolled back down";
+  EXPECT_GT(TruckPosition().z, 5) << "still on the slope";
+  EXPECT_GT(truck->forwardSpeed(), -26 / 3.6f) << "m/s: held near the 20 km/h of reverse";
+}
+
 }  // namespace
 }  // namespace hh::test

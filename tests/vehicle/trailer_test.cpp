@@ -52,6 +52,29 @@ TEST_F(TrailerTest, PulledThroughATurn) {
       << "straightens out";
 }
 
+// Backing with the wheels on full lock folds the rig up to the coupling's limit and no further: the
+// trailer never swings round through the cab. Pulling away straightens it again.
+TEST_F(TrailerTest, BackingOnFullLockFoldsNoFurtherThanTheLimit) {
+  input->brakes = 1;  // at a standstill the brake pedal engages reverse and backs the truck
+  input->steering = -1;
+  float folded = 0;
+  for (int i = 0; i < 60 * 15; ++i) {
+    world.Tick(kFrame);
+    const float fold =
+        std::fabs(Quaternion::Angle(truck->transform().rotation(), trailer->transform().rotation()));
+    folded = std::max(folded, fold);
+  }
+  EXPECT_GT(folded, coupling->maxFoldDegrees - 10) << "degrees: it does fold right up to the limit";
+  EXPECT_LT(folded, coupling->maxFoldDegrees + 5) << "degrees between truck and trailer";
+  EXPECT_LT(Gap(), 0.05f) << "stays on the pin";
+  input->brakes = 0;
+  input->steering = 0;
+  input->throttle = 1;
+  RunSeconds(12);
+  EXPECT_NEAR(HeadingDegrees(trailer->transform()), HeadingDegrees(truck->transform()), 15)
+      << "straightens out pulling away";
+}
+
 TEST_F(TrailerTest, BrakesWithTheTruck) {
   input->throttle = 1;
   ASSERT_LT(TimeTo(40, 30), 30);

@@ -17,6 +17,9 @@ HH_BIND(TrailerCoupling) {
   b.field("trailer", &TrailerCoupling::trailer);
   b.field("attachDistance", &TrailerCoupling::attachDistance);
   b.field("attachOnStart", &TrailerCoupling::attachOnStart);
+  b.field("maxFoldDegrees", &TrailerCoupling::maxFoldDegrees);
+  b.field("maxNodDegrees", &TrailerCoupling::maxNodDegrees);
+  b.field("maxLeanDegrees", &TrailerCoupling::maxLeanDegrees);
   b.readonly("attached", [](const TrailerCoupling& c) { return c.attached(); });
   b.method("Attach", &TrailerCoupling::Attach);
   b.method("Detach", &TrailerCoupling::Detach);
@@ -118,8 +121,19 @@ void TrailerCoupling::Hook(Trailer& t, Rigidbody& truckBody, Rigidbody& trailerB
       truckBody.transform().InverseTransformPoint(transform().position()) - truckBody.centerOfMass();
   const Vector3 onTrailer =
       trailerBody.transform().InverseTransformPoint(t.couplingWorldPoint()) - trailerBody.centerOfMass();
-  joint_.constraint = std::make_unique<btPoint2PointConstraint>(*truckBody.body(), *trailerBody.body(),
-                                                                ToBt(onTruck), ToBt(onTrailer));
+  // The joint's twist axis (its frame's X) stands upright in the truck; the trailer's frame is the same
+  // frame seen from the trailer, so the limits count from the way the two stand now.
+  btRigidBody& a = *truckBody.body();
+  btRigidBody& b = *trailerBody.body();
+  const btQuaternion upright(btVector3(0, 0, 1), SIMD_HALF_PI);
+  const btTransform onA(upright, ToBt(onTruck));
+  const btQuaternion inB =
+      b.getWorldTransform().getRotation().inverse() * a.getWorldTransform().getRotation() * upright;
+  const btTransform onB(inB, ToBt(onTrailer));
+  joint_.constraint = std::make_unique<btConeTwistConstraint>(a, b, onA, onB);
+  // Swing span 1 is about the frame's Z (the truck's length: leaning), span 2 about its Y (nodding).
+  joint_.constraint->setLimit(maxLeanDegrees * SIMD_RADS_PER_DEG, maxNodDegrees * SIMD_RADS_PER_DEG,
+                              maxFoldDegrees * SIMD_RADS_PER_DEG);
   physics.bullet().addConstraint(joint_.constraint.get(), true);
   joint_.physics = &physics;
   joint_.truck = Ref<Rigidbody>(&truckBody);

@@ -1,13 +1,14 @@
 #pragma once
 // The truck's coupling (fifth wheel or hitch), on the truck or a child of it at the coupling point.
 // Attach hooks the trailer on when its coupling point lies within attachDistance, with a Bullet
-// point-to-point joint between the two bodies; Detach lets it go. A coupled trailer brakes with the
+// joint between the two bodies that turns freely about the coupling point up to a fold, nod and lean
+// limit; Detach lets it go. A coupled trailer brakes with the
 // truck.
 #include <memory>
 
 #include "platform/core/behaviour.h"
 
-class btPoint2PointConstraint;
+class btConeTwistConstraint;
 
 namespace hh {
 
@@ -25,7 +26,12 @@ class TrailerCoupling : public Behaviour {
 
   Ref<Trailer> trailer;         // the trailer to hook; unset: the nearest one in reach
   float attachDistance = 1.5f;  // metres between the two coupling points
-  bool attachOnStart = true;    // hook the trailer in reach as soon as both are there
+  // How far the trailer may turn against the truck, from where it stood when hooked on: about the
+  // upright (folding: past this it would swing through the cab), nodding over crests, and leaning.
+  float maxFoldDegrees = 80;
+  float maxNodDegrees = 30;
+  float maxLeanDegrees = 20;
+  bool attachOnStart = true;  // hook the trailer in reach as soon as both are there
 
   bool attached() const { return joint_.constraint != nullptr; }
   // The coupled trailer, or null.
@@ -47,7 +53,7 @@ class TrailerCoupling : public Behaviour {
  private:
   // The live joint and what it was built between; never copied.
   struct Joint {
-    std::unique_ptr<btPoint2PointConstraint> constraint;
+    std::unique_ptr<btConeTwistConstraint> constraint;
     Physics* physics = nullptr;
     Ref<Rigidbody> truck;
     Ref<Rigidbody> trailer;

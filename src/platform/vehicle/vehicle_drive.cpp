@@ -87,11 +87,12 @@ void VehicleController::ApplyWheelForces(float dt) {
   }
 }
 
-// The engine turned by the wheels through the gear in drags them back; in neutral, during a change,
-// with the engine off or while it drives, it does not.
+// The engine turned by the wheels through the gear in drags them back whenever it gives no drive: the
+// pedal up, or the wheels spinning it past the governor (downhill, or backwards down a slope in
+// reverse). In neutral, during a change and with the engine off it does not.
 float VehicleController::EngineBrakeForce(float driveForce) const {
   const float radius = DriveWheelRadius();
-  if (!rt_.running || driveForce != 0 || rt_.command.drive > 0 || radius <= 0) return 0;
+  if (!rt_.running || driveForce != 0 || radius <= 0) return 0;
   const float ratio = std::fabs(rt_.gearbox.driveRatio(rt_.gears));
   return std::max(0.0f, engineBrakeTorque) * ratio * drivetrainEfficiency / radius;
 }
