@@ -28,16 +28,16 @@ namespace {
 
 constexpr float kMenuSettle = 3;  // seconds: the menu's entry panel is gone by then
 constexpr float kMissionSettle = 1.5f;
-constexpr int kGearEvery = 3;       // frames between two moves of the gear lever
-constexpr float kStopped = 0.3f;    // m/s
-constexpr float kReplanMoved = 3;   // metres the target may move before the way is planned again
-constexpr float kNoseToNose = 4;    // seconds before the truck backs off from a car that waits in front
-constexpr float kPassSpeed = 2;     // m/s: at most this fast when it decides to go round a wreck
-constexpr float kPassClear = 3.3f;  // metres from the wreck's middle to the way past it
+constexpr int kGearEvery = 3;      // frames between two moves of the gear lever
+constexpr float kStopped = 0.3f;   // m/s
+constexpr float kReplanMoved = 3;  // metres the target may move before the way is planned again
+constexpr float kNoseToNose = 4;   // seconds before the truck backs off from a car that waits in front
+constexpr float kPassSpeed = 2;    // m/s: at most this fast when it decides to go round a wreck
+constexpr float kPassWindow = 30;  // metres beyond the first wreck others are passed with it
 constexpr float kCarHalfLength = 2.5f;
-constexpr float kPassRampIn = 3;  // metres ahead of the rear axle the swerve may begin at the earliest
-constexpr float kPassBeyond = 8;  // metres beyond the load centre the trailer's end needs
-constexpr float kPassRampOut = 14;
+constexpr float kPassRampIn = 3;   // metres ahead of the rear axle the swerve may begin at the earliest
+constexpr float kPassBeyond = 14;  // metres beyond the load centre the trailer's end needs
+constexpr float kPassRampOut = 20;
 constexpr int kPassLookEvery = 15;  // frames between two looks for a way round
 constexpr const char* kPlayButton = "Canvas/Panels/MainMenu/Column/Play";
 constexpr const char* kParkButton = "Canvas/ParkButton";
@@ -189,7 +189,9 @@ void Autopilot::Drive(Vector3 target, Phase next) {
   }
   const bool moved = driver_.following() && Vector3::Distance(target, lastTarget_) > kReplanMoved;
   if (!driver_.following() || moved || (driver_.backOffs() != plannedBackOffs_ && !driver_.backingOff())) {
-    driver_.Follow(planner_->Plan(rig_, target));
+    base_ = planner_->Plan(rig_, target);
+    passShift_ = 0;
+    driver_.Follow(base_);
     lastTarget_ = target;
     plannedBackOffs_ = driver_.backOffs();
     Note("way planned: " + planner_->note());
@@ -228,21 +230,20 @@ void Autopilot::Drive(Vector3 target, Phase next) {
 // A wrecked car stands in the way for good: round it, through the other lane when that is free, as
 // far to the side as leaves the wreck out of the way ahead, and back.
 void Autopilot::PassWreck(Vector3 wreck, float noseAlong) {
-  const DrivePath& path = driver_.path();
-  const float at = path.Project(wreck, noseAlong, 60);
-  const Vector3 d = path.DirectionAt(at), p = path.PointAt(at);
-  const float right = (wreck.x - p.x) * d.z - (wreck.z - p.z) * d.x;  // the wreck's side of the way
-  const float shift = right >= 0 ? -(kPassClear - right) : kPassClear + right;
-  if (std::fabs(shift) < 0.2f) return;
+  const float at = base_.Project(wreck, noseAlong, 60);
   const float rear = driver_.along();
   const float from = std::max(rear + kPassRampIn, at - kCarHalfLength);
-  const float to = at + kCarHalfLength + rig_.loadBehind() + kPassBeyond;
-  DrivePath pass = path.Swerved(from, to, shift, from - rear, kPassRampOut);
+  float shift = 0, last = at;
+  if (!traffic_.PassShift(base_, at - kCarHalfLength - 1, at + kPassWindow, shift, last)) return;
+  if (std::fabs(shift - passShift_) < 0.05f) return;  // that way is taken already
+  const float to = last + kCarHalfLength + rig_.loadBehind() + kPassBeyond;
+  DrivePath pass = base_.Swerved(from, to, shift, from - rear, kPassRampOut);
   if (!traffic_.ClearToPass(pass, rear, to + kPassRampOut)) return;
   char line[96];
   std::snprintf(line, sizeof line, "round a wreck at (%.0f, %.0f), %.1f m to the %s", wreck.x, wreck.z,
                 std::fabs(shift), shift < 0 ? "left" : "right");
   Note(line);
+  passShift_ = shift;
   driver_.Reroute(std::move(pass));
 }
 
@@ -284,13 +285,14 @@ void Autopilot::Trace(const Controls& c) {
 
 // At a machine job's place: the job's routine works it until its counter moves the guidance on.
 void Autopilot::Working() {
-  if (Stage() != int(GuidanceStage::LoadingPlace)) {
+  if (Stage() != int(GuidanceStage::LoadingPlace) && !jobHoldsOn_) {
     hands_.LetGoOfLevers();
     Apply(JobStep::Stopped());
     return ToPhase(Stage() == int(GuidanceStage::FinishZone) ? Phase::Parking : Phase::ToDelivery);
   }
   const JobScene scene{world_, rig_, mission_, Target(), world_.time.deltaTime};
   const JobStep step = job_->Work(scene, hands_);
+  jobHoldsOn_ = step.holdOn;
   Apply(step.drive);
   doing_ = job_->doing();
   if (trace_ && (++traceFrames_ % 30) == 0)

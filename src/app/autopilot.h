@@ -78,6 +78,7 @@ class Autopilot {
   CraneWork crane_;
   std::unique_ptr<RoutePlanner> planner_;
   std::unique_ptr<JobRoutine> job_;  // a machine job's lever work, when the mission is one
+  bool jobHoldsOn_ = false;          // the job asked to go on after the guidance moved on
   Phase phase_ = Phase::Menu;
   std::string doing_;        // what the current phase is about, for the outcome line
   double phaseStart_ = 0;    // unscaled seconds
@@ -85,6 +86,8 @@ class Autopilot {
   int plannedBackOffs_ = 0;  // the driver's back-offs when the path was planned
   float noseToNose_ = 0;     // seconds stopped with a car waiting right in front
   int passWait_ = 0;         // frames until the next look for a way round a wreck
+  float passShift_ = 0;      // metres sideways the way round wrecks took; 0 on the planned way
+  DrivePath base_;           // the way as planned, before any way round a wreck
   Vector3 lastTarget_;       // where the path was planned to
   int mission_ = 0;
   int moneyAtStart_ = 0;

@@ -35,6 +35,7 @@ struct JobScene {
 struct JobStep {
   Controls drive = Stopped();  // the rig's pedal, wheel, lever and handbrake; held still by default
   bool gaveUp = false;         // the job cannot be done: the autopilot stops with `doing()`
+  bool holdOn = false;         // called again even once the guidance moved on (putting things away)
 
   static Controls Stopped() {
     Controls c;

@@ -1,5 +1,6 @@
 #include "app/autopilot_job.h"
 
+#include "app/autopilot_job_gravel.h"
 #include "app/autopilot_job_ground.h"
 
 namespace hh::app {
@@ -15,6 +16,7 @@ struct JobEntry {
 
 // One line per machine job whose routine is written: {mission index, its maker}.
 constexpr JobEntry kJobs[] = {
+    {5, &MakeGravelRunJob},
     {7, &MakeGraderJob},
     {12, &MakeTractorJob},
 };

@@ -13,13 +13,20 @@ namespace hh::app {
 
 namespace {
 
-constexpr float kLookAhead = 60;    // metres of path watched
-constexpr float kSeeing = 80;       // cars farther from the nose are not looked at
-constexpr float kCorridor = 2.9f;   // a car this near the path's line is in the way
-constexpr float kCarHalf = 2.4f;    // from a car's middle to its ends
-constexpr float kKeep = 6;          // metres kept free in front of the nose
-constexpr float kBrake = 2.0f;      // m/s² planned for a stop
-constexpr float kLightHard = 3.0f;  // m/s² beyond which an amber light is passed rather than stopped at
+constexpr float kLookAhead = 60;   // metres of path watched
+constexpr float kSeeing = 80;      // cars farther from the nose are not looked at
+constexpr float kCorridor = 2.9f;  // a car this near the path's line is in the way
+constexpr float kCarHalf = 2.4f;   // from a car's middle to its ends
+constexpr float kCarHalfWidth = 0.9f;
+constexpr float kTruckHalfWidth = 1.3f;
+constexpr float kWreckMargin = 0.25f;  // a wreck this near the truck's side is in the way
+constexpr float kPassMargin2 = 1.0f;   // and a way round one keeps this much from it
+constexpr float kPassLeft = 6;         // metres the way may move into the other lane
+constexpr float kPassRight = 1.5f;     // and towards the verge
+constexpr float kKeep = 6;             // metres kept free in front of the nose
+constexpr float kWreckKeep = 14;       // and before a wreck
+constexpr float kBrake = 2.0f;         // m/s² planned for a stop
+constexpr float kLightHard = 3.0f;     // m/s² beyond which an amber light is passed rather than stopped at
 constexpr float kLightKeep = 2.5f;
 const float kForesight[] = {1.5f, 3.0f};  // seconds: where crossing cars will be
 constexpr float kFrontWatch = 14;         // metres ahead of the bumper a car is looked for
@@ -33,6 +40,13 @@ constexpr float kJoinCorridor = 3.6f;     // the lane's edge and a corner of a c
 constexpr int kLookEvery = 15;            // frames
 constexpr float kPassTime = 9;            // seconds a way round a wreck takes, from a stop
 constexpr float kPassMargin = 6;          // metres either side of it watched
+
+// Half the width a wreck takes across a way going `way`: its length shows as it lies aslant.
+float WreckReach(Vector3 carDir, Vector3 way) {
+  const float along = std::fabs(Vector3::Dot(carDir, way));
+  const float across = std::fabs(carDir.x * way.z - carDir.z * way.x);
+  return across * kCarHalf + along * kCarHalfWidth;
+}
 
 float StopSpeed(float gap) {
   return std::sqrt(2 * kBrake * std::max(0.0f, gap));
@@ -78,13 +92,18 @@ Caution TrafficWatch::Cars(const DrivePath& path, float noseAlong, Vector3 nose)
       const float t = k < 0 ? 0 : kForesight[size_t(k)];
       const Vector3 q = at + dir * (carSpeed * t);
       const float along = path.Project(q, noseAlong - 1, kLookAhead);
-      if (along < noseAlong - 0.5f || path.Offset(q, along) > kCorridor) continue;
+      if (along < noseAlong - 0.5f) continue;
       const Vector3 way = path.DirectionAt(along);
+      const float corridor =
+          car->crashed() ? WreckReach(dir, way) + kTruckHalfWidth + kWreckMargin : kCorridor;
+      if (path.Offset(q, along) > corridor) continue;
       const float with = Vector3::Dot(dir, way);
       if (t > 0 && std::fabs(with) > 0.7f) continue;  // foresight is for crossing traffic only
       // A car going our way may be followed at its own speed.
       const float follow = t == 0 ? std::max(0.0f, carSpeed * with) : 0;
-      const float limit = StopSpeed(along - noseAlong - kCarHalf - kKeep) + follow;
+      // A wreck is stopped for farther off: room to steer round it.
+      const float keep = car->crashed() ? kWreckKeep : kKeep;
+      const float limit = StopSpeed(along - noseAlong - kCarHalf - keep) + follow;
       if (limit < c.speed)
         c = {limit, t == 0 ? "car ahead" : "car crossing", at,
              dir,   car->crashed() ? -1 : carSpeed,        car->crashed()};
@@ -109,6 +128,46 @@ bool TrafficWatch::ClearToPass(const DrivePath& pass, float from, float to) cons
     }
   }
   return true;
+}
+
+bool TrafficWatch::PassShift(const DrivePath& path, float from, float to, float& shift, float& last) const {
+  struct Wreck {
+    float side, clear;
+  };
+  Wreck wrecks[16];
+  int n = 0;
+  last = from;
+  for (const Ref<TrafficCar>& ref : cars_) {
+    const TrafficCar* car = ref.get();
+    if (!car || !car->isActiveAndEnabled() || !car->crashed() || n == int(std::size(wrecks))) continue;
+    const Vector3 at = car->transform().position();
+    const float along = path.Project(at, from, to - from);
+    if (along <= from + 0.01f || along >= to - 0.01f) continue;
+    const Vector3 d = path.DirectionAt(along), p = path.PointAt(along);
+    const float side = (at.x - p.x) * d.z - (at.z - p.z) * d.x;
+    const float clear = WreckReach(Ground(car->transform().forward()), d) + kTruckHalfWidth + kPassMargin2;
+    if (std::fabs(side) > clear + kPassLeft) continue;  // well off the road
+    wrecks[n++] = {side, clear};
+    last = std::max(last, along);
+  }
+  if (n == 0) return false;
+  // The shift is either none or one that just clears a wreck on one side: the smallest that clears all.
+  bool found = false;
+  float best = 0;
+  auto tryShift = [&](float s) {
+    if (s < -kPassLeft || s > kPassRight || (found && std::fabs(s) >= std::fabs(best))) return;
+    for (int i = 0; i < n; ++i)
+      if (std::fabs(wrecks[i].side - s) < wrecks[i].clear - 0.01f) return;
+    found = true;
+    best = s;
+  };
+  tryShift(0);
+  for (int i = 0; i < n; ++i) {
+    tryShift(wrecks[i].side - wrecks[i].clear);
+    tryShift(wrecks[i].side + wrecks[i].clear);
+  }
+  shift = best;
+  return found;
 }
 
 Caution TrafficWatch::InFront(Vector3 nose, Vector3 heading) const {

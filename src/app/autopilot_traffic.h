@@ -35,6 +35,10 @@ class TrafficWatch {
   // No car coming the other way along `pass` between `from` and `to` metres (nor soon to be there): the
   // way round a wreck through the oncoming lane is free.
   bool ClearToPass(const DrivePath& pass, float from, float to) const;
+  // How far sideways (metres to the right, negative to the left) the way must move between `from` and
+  // `to` metres along it to leave every wreck there out of the truck's way: the smallest shift that
+  // does, within what the road gives; false when none does. `last`: the farthest such wreck, along.
+  bool PassShift(const DrivePath& path, float from, float to, float& shift, float& last) const;
 
  private:
   void Look(World& world);
