@@ -24,9 +24,12 @@ constexpr float kPassMargin2 = 1.0f;   // and a way round one keeps this much fr
 constexpr float kPassLeft = 6;         // metres the way may move into the other lane
 constexpr float kPassRight = 1.5f;     // and towards the verge
 constexpr float kKeep = 6;             // metres kept free in front of the nose
-constexpr float kWreckKeep = 14;       // and before a wreck
-constexpr float kBrake = 2.0f;         // m/s² planned for a stop
-constexpr float kLightHard = 3.0f;     // m/s² beyond which an amber light is passed rather than stopped at
+constexpr float kWreckKeep = 14;
+constexpr float kStillSpeed = 0.2f;  // m/s: a car slower stands still
+constexpr float kForGood =
+    40;  // seconds standing still (longer than any light) that count as for good       // and before a wreck
+constexpr float kBrake = 2.0f;      // m/s² planned for a stop
+constexpr float kLightHard = 3.0f;  // m/s² beyond which an amber light is passed rather than stopped at
 constexpr float kLightKeep = 2.5f;
 const float kForesight[] = {1.5f, 3.0f};  // seconds: where crossing cars will be
 constexpr float kFrontWatch = 14;         // metres ahead of the bumper a car is looked for
@@ -76,6 +79,24 @@ void TrafficWatch::Look(World& world) {
   world.FindObjectsOfType(foundLights_);
   cars_.assign(foundCars_.begin(), foundCars_.end());
   lights_.assign(foundLights_.begin(), foundLights_.end());
+  // How long each car has stood still: one that stands for good (wrecked, at a road's end, queued
+  // behind one that is) is driven round like a wreck.
+  const float dt = world.time.deltaTime * float(kLookEvery);
+  stillWas_.swap(still_);
+  still_.clear();
+  for (const TrafficCar* car : foundCars_) {
+    float seconds = 0;
+    for (const Still& was : stillWas_)
+      if (was.car == car) seconds = was.seconds;
+    still_.push_back({car, car->speed() < kStillSpeed ? seconds + dt : 0});
+  }
+}
+
+bool TrafficWatch::StandsForGood(const TrafficCar& car) const {
+  if (car.crashed()) return true;
+  for (const Still& s : still_)
+    if (s.car == &car) return s.seconds > kForGood;
+  return false;
 }
 
 Caution TrafficWatch::Cars(const DrivePath& path, float noseAlong, Vector3 nose) const {
@@ -86,7 +107,8 @@ Caution TrafficWatch::Cars(const DrivePath& path, float noseAlong, Vector3 nose)
     const Vector3 at = car->transform().position();
     if (Vector3::Distance(at, nose) > kSeeing) continue;
     const Vector3 dir = Ground(car->transform().forward());
-    const float carSpeed = car->crashed() ? 0 : car->speed();
+    const bool wreck = StandsForGood(*car);
+    const float carSpeed = wreck ? 0 : car->speed();
     // Where it is now, and for a car that crosses the path, where it will soon be.
     for (int k = -1; k < int(std::size(kForesight)); ++k) {
       const float t = k < 0 ? 0 : kForesight[size_t(k)];
@@ -94,19 +116,17 @@ Caution TrafficWatch::Cars(const DrivePath& path, float noseAlong, Vector3 nose)
       const float along = path.Project(q, noseAlong - 1, kLookAhead);
       if (along < noseAlong - 0.5f) continue;
       const Vector3 way = path.DirectionAt(along);
-      const float corridor =
-          car->crashed() ? WreckReach(dir, way) + kTruckHalfWidth + kWreckMargin : kCorridor;
+      const float corridor = wreck ? WreckReach(dir, way) + kTruckHalfWidth + kWreckMargin : kCorridor;
       if (path.Offset(q, along) > corridor) continue;
       const float with = Vector3::Dot(dir, way);
       if (t > 0 && std::fabs(with) > 0.7f) continue;  // foresight is for crossing traffic only
       // A car going our way may be followed at its own speed.
       const float follow = t == 0 ? std::max(0.0f, carSpeed * with) : 0;
       // A wreck is stopped for farther off: room to steer round it.
-      const float keep = car->crashed() ? kWreckKeep : kKeep;
+      const float keep = wreck ? kWreckKeep : kKeep;
       const float limit = StopSpeed(along - noseAlong - kCarHalf - keep) + follow;
       if (limit < c.speed)
-        c = {limit, t == 0 ? "car ahead" : "car crossing", at,
-             dir,   car->crashed() ? -1 : carSpeed,        car->crashed()};
+        c = {limit, t == 0 ? "car ahead" : "car crossing", at, dir, wreck ? -1 : carSpeed, wreck};
     }
   }
   return c;
@@ -115,7 +135,7 @@ Caution TrafficWatch::Cars(const DrivePath& path, float noseAlong, Vector3 nose)
 bool TrafficWatch::ClearToPass(const DrivePath& pass, float from, float to) const {
   for (const Ref<TrafficCar>& ref : cars_) {
     const TrafficCar* car = ref.get();
-    if (!car || !car->isActiveAndEnabled() || car->crashed()) continue;
+    if (!car || !car->isActiveAndEnabled() || StandsForGood(*car)) continue;  // the shift minds those
     const Vector3 at = car->transform().position();
     const Vector3 dir = Ground(car->transform().forward());
     // Where it is and where it will be by the time the truck is through.
@@ -139,7 +159,7 @@ bool TrafficWatch::PassShift(const DrivePath& path, float from, float to, float&
   last = from;
   for (const Ref<TrafficCar>& ref : cars_) {
     const TrafficCar* car = ref.get();
-    if (!car || !car->isActiveAndEnabled() || !car->crashed() || n == int(std::size(wrecks))) continue;
+    if (!car || !car->isActiveAndEnabled() || !StandsForGood(*car) || n == int(std::size(wrecks))) continue;
     const Vector3 at = car->transform().position();
     const float along = path.Project(at, from, to - from);
     if (along <= from + 0.01f || along >= to - 0.01f) continue;
@@ -180,12 +200,11 @@ Caution TrafficWatch::InFront(Vector3 nose, Vector3 heading) const {
     const float side = std::fabs(rel.x * heading.z - rel.z * heading.x);
     if (ahead < -1 || ahead > kFrontWatch + kCarHalf || side > kFrontWidth) continue;
     const Vector3 dir = Ground(car->transform().forward());
-    const float follow = car->crashed() ? 0 : std::max(0.0f, car->speed() * Vector3::Dot(dir, heading));
+    const bool wreck = StandsForGood(*car);
+    const float follow = wreck ? 0 : std::max(0.0f, car->speed() * Vector3::Dot(dir, heading));
     const float limit = StopSpeed(ahead - kCarHalf - kFrontKeep) + follow;
     if (limit < c.speed)
-      c = {
-          limit,         "car in front", car->transform().position(), dir, car->crashed() ? -1 : car->speed(),
-          car->crashed()};
+      c = {limit, "car in front", car->transform().position(), dir, wreck ? -1 : car->speed(), wreck};
   }
   return c;
 }

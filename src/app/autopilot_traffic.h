@@ -54,6 +54,13 @@ class TrafficWatch {
   std::vector<TrafficCar*> foundCars_;  // kept between looks so a look allocates nothing
   std::vector<TrafficLight*> foundLights_;
   int sinceLook_ = 1 << 20;
+  // Wrecked, or standing still so long it will not move on.
+  bool StandsForGood(const TrafficCar& car) const;
+  struct Still {
+    const TrafficCar* car;
+    float seconds;
+  };
+  std::vector<Still> still_, stillWas_;
 };
 
 }  // namespace hh::app
