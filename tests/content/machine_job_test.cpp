@@ -13,6 +13,7 @@
 
 #include "app/scenario_player.h"
 #include "app/script.h"
+#include "content/mission/machine_job_sites.h"
 #include "content/mission/machine_jobs.h"
 #include "content/mission/mission_route.h"
 #include "content/mission/mission_terrain.h"
@@ -38,10 +39,17 @@ struct JobCase {
   // it) and drives the pass down it with the tool held down by `work`.
   std::vector<float> lanes = {};
   const char* pass = "";
+  bool facesTheWork = false;  // set down at the work facing it (else as it stands)
 };
 
 constexpr const char* kForward = "key down E\nwait 0.3\nkey up E\n";
 constexpr const char* kPass = "key down W\nwait 6\nkey up W\nkey down Space\nwait 2\nkey up Space\n";
+
+// One bucket load from the heap ahead into the skip on the right, from the arm at rest and back to it.
+#define HH_LOAD_INTO_THE_SKIP                                                                      \
+  "key down K\nwait 0.35\nkey up K\nkey down N\nwait 1\nkey up N\nkey down I\nwait 1\nkey up I\n"  \
+  "key down L\nwait 2\nkey up L\nkey down M\nwait 1.6\nkey up M\nkey down N\nwait 0.6\nkey up N\n" \
+  "key down J\nwait 2\nkey up J\nkey down K\nwait 0.65\nkey up K\nwait 0.3\n"
 
 const JobCase kJobs[] = {
     {content::kGravelRun, "GravelRun", "Truck/dumpBody/Load", "Canvas/ControlPanel/DumpPanel",
@@ -62,6 +70,15 @@ const JobCase kJobs[] = {
      "key down I\nwait 2\nkey up I\n",
      {-2.1f, 0, 2.1f},
      kPass},
+    {content::kQuarryDig,
+     "QuarryDig",
+     "Excavator/Load",
+     "Canvas/ControlPanel/ExcavatorPanel",
+     HH_LOAD_INTO_THE_SKIP HH_LOAD_INTO_THE_SKIP HH_LOAD_INTO_THE_SKIP HH_LOAD_INTO_THE_SKIP,
+     "",
+     {},
+     "",
+     true},
 };
 
 class MachineJob : public ::testing::TestWithParam<JobCase> {
@@ -81,10 +98,12 @@ class MachineJob : public ::testing::TestWithParam<JobCase> {
     GameObject* o = world.FindByPath("Canvas/ControlPanel/InfoPanel/InfoImage/Text");
     return o ? o->GetComponent<ui::Text>()->text : "<none>";
   }
-  // Carries the machine so that its part stands over `at`, at the same height above the ground.
-  std::string CarryTo(Vector3 at) {
-    const Vector3 part = world.FindByPath(GetParam().machinePart)->transform().position();
+  // Carries the machine so that its part stands over `at`, at the same height above the ground, turned
+  // to `yaw` when given.
+  std::string CarryTo(Vector3 at, const float* yaw = nullptr) {
     GameObject& vehicle = *world.FindWithTag("Vehicle");
+    if (yaw) vehicle.transform().SetRotation(Quaternion::Euler(0, *yaw, 0));
+    const Vector3 part = world.FindByPath(GetParam().machinePart)->transform().position();
     const Vector3 truck = vehicle.transform().position();
     const content::GroundGrid& ground = content::GroundGrid::Of(world);
     const float lift = ground.HeightAt(at.x, at.z) - ground.HeightAt(truck.x, truck.z) + 0.05f;
@@ -123,7 +142,10 @@ TEST_P(MachineJob, StartsGuidesCountsTheWorkAndPaysAtTheFinish) {
   ASSERT_NE(counter, nullptr);
 
   // At the work place the guidance says what to do; the job's keys do it.
-  ASSERT_EQ(Play(CarryTo(content::LoadingSpotOf(world, job.mission))), 0) << out.str();
+  const float workYaw = content::WorkStanceOf(world, job.mission).rotation.eulerAngles().y;
+  ASSERT_EQ(Play(CarryTo(content::LoadingSpotOf(world, job.mission), job.facesTheWork ? &workYaw : nullptr)),
+            0)
+      << out.str();
   EXPECT_EQ(Info(), texts[1]);
   EXPECT_FALSE(counter->isDOne) << "nothing is done by arriving";
   ASSERT_EQ(Play(job.work), 0) << out.str();

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "content/art/prop_models.h"
+#include "content/mission/machine_job_sites.h"
+#include "content/mission/machine_rig.h"
 #include "content/mission/mission_route.h"
 #include "content/mission/road_network.h"
 #include "content/mission/work_sites.h"
@@ -83,18 +86,8 @@ void LoadDumpBody(World& world, MaterialPalette& palette, GameObject& job, GameO
     drawn.transform().SetLocalPosition(inBed);
     drawn.transform().SetLocalRotation(Quaternion::identity());
     load.inBody.emplace_back(&drawn);
-    GameObject& loose =
-        *SpawnModel(world, stone, palette, "Stone" + std::to_string(i), {}, &job.transform()).root;
-    loose.SetTag(kStoneTag);
-    SphereCollider& ball = loose.AddComponent<SphereCollider>();
-    ball.radius = kStoneSize * 0.4f;
-    ball.center = {0, kStoneSize * 0.2f, 0};
-    ball.friction = 0.9f;
-    Rigidbody& rb = loose.AddComponent<Rigidbody>();
-    rb.mass = kStoneMass;
-    rb.angularDrag = 0.8f;
-    loose.SetActive(false);
-    load.poured.emplace_back(&rb);
+    load.poured.emplace_back(&SpawnLooseStone(world, palette, stone, "Stone" + std::to_string(i),
+                                              {kStoneSize, kStoneMass, kStoneTag}, job));
   }
 }
 
@@ -134,10 +127,35 @@ void BuildGroundJob(World& world, MaterialPalette& palette, const WorkSiteSpec& 
 
 }  // namespace
 
+Rigidbody& SpawnLooseStone(World& world, MaterialPalette& palette, const art::Model& stone, std::string name,
+                           const LooseStone& kind, GameObject& parent) {
+  GameObject& loose = *SpawnModel(world, stone, palette, std::move(name), {}, &parent.transform()).root;
+  loose.SetTag(kind.tag);
+  SphereCollider& ball = loose.AddComponent<SphereCollider>();
+  ball.radius = kind.size * 0.4f;
+  ball.center = {0, kind.size * 0.2f, 0};
+  ball.friction = 0.9f;
+  Rigidbody& rb = loose.AddComponent<Rigidbody>();
+  rb.mass = kind.mass;
+  rb.angularDrag = 0.8f;
+  loose.SetActive(false);
+  return rb;
+}
+
+art::Pose WorkStanceOf(World& world, int mission) {
+  return {LoadingSpotOf(world, mission), FrameOf(RoadNetwork::Of(world), PlanOf(mission).loading).rotation};
+}
+
 void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameObject& root,
                      PassInfo& guidance, OpenNextLocation& targets) {
   if (const std::optional<WorkSiteSpec> site = WorkSiteOf(mission)) {
     BuildGroundJob(world, palette, *site, root, guidance, targets);
+    return;
+  }
+  if (mission == kQuarryDig) {
+    GameObject* excavator = world.FindWithTag("Vehicle");
+    if (excavator && MachinePart(*excavator, "bucket"))
+      BuildQuarryJob(world, palette, JobObject(world, root, guidance, targets), *excavator);
     return;
   }
   if (mission != kGravelRun) return;
@@ -152,6 +170,7 @@ void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameOb
 
 const char* WorkWordOf(int mission) {
   if (const std::optional<WorkSiteSpec> site = WorkSiteOf(mission)) return site->arrowWord;
+  if (mission == kQuarryDig) return "DIG";
   return mission == kGravelRun ? "TIP" : "LOAD";
 }
 

@@ -239,16 +239,16 @@ Behaviour& WireExcavator(World& world, const DrivingHud& hud, const MachineSpec&
   arm.logOrta = Ref<Transform>(PartOf(rig.model, "boom"));
   arm.upperArm = Ref<Transform>(PartOf(rig.model, "arm"));
   arm.kova = Ref<Transform>(PartOf(rig.model, "bucket"));
-  arm.tractorRate = 0.6f;
+  arm.tractorRate = 0.9f;  // a quarter slew in 2 s
   arm.tractorXRotMin = -85;
   arm.tractorXRotMax = 85;
-  arm.logTurnRate = 0.5f;
+  arm.logTurnRate = 0.6f;
   arm.logortaXRotMin = -35;
   arm.logortaXRotMax = 30;
   arm.upperArmTurnRate = 0.6f;
   arm.upperArmXRotMin = -45;
   arm.upperArmXRotMax = 50;
-  arm.kovaTurnRate = 0.8f;
+  arm.kovaTurnRate = 1.0f;
   arm.kovaXRotMin = -60;
   arm.kovaXRotMax = 80;
   rig.panel = BuildPanel(world, hud, spec, kExcavatorLevers, arm);
@@ -333,6 +333,16 @@ std::optional<MachineKind> MachineOf(int mission) {
 
 const char* MachineName(MachineKind kind) {
   return SpecOf(kind).name;
+}
+
+GameObject* MachinePart(GameObject& machine, std::string_view part) {
+  Transform& t = machine.transform();
+  for (int i = 0; i < t.childCount(); ++i) {
+    GameObject& child = t.GetChild(i)->gameObject();
+    if (child.name() == part) return &child;
+    if (GameObject* below = MachinePart(child, part)) return below;
+  }
+  return nullptr;
 }
 
 MachineRig SpawnMachine(World& world, MaterialPalette& palette, const DrivingHud& hud,

@@ -4,6 +4,7 @@
 // panel on the HUD. The player's rig spawns one instead of the truck for a machine job; a scene may also
 // park one beside the truck for the player to walk to.
 #include <optional>
+#include <string_view>
 
 #include "content/art/model.h"
 #include "content/mission/lever_panel.h"
@@ -56,6 +57,9 @@ struct MachineRig {
 inline constexpr float kMachineChaseDistance = 15;
 inline constexpr float kMachineChaseHeight = 9;
 inline constexpr Vector3 kMachineChaseOffset{0, -0.5f, 1.5f};
+
+// A part of the machine by its model name ("bucket", "grapple", ...), wherever it hangs; null if none.
+GameObject* MachinePart(GameObject& machine, std::string_view part);
 
 // The machine's controller has no input source: the player's rig (or a changer) gives it one.
 MachineRig SpawnMachine(World& world, MaterialPalette& palette, const DrivingHud& hud,

@@ -1,0 +1,38 @@
+#pragma once
+// The job sites of the machines driven as the mission's vehicle, built under the job's object
+// ("Missions/Mission<i>/Job", which holds the job's counter) around the place where the machine works.
+//   Mission 4, quarry: the excavator stands on the ring between a gravel heap and a skip; it digs a
+//   bucketful from the heap, swings round and empties it into the skip; four loads in the skip count.
+#include <string>
+
+#include "content/art/model.h"
+
+namespace hh {
+class GameObject;
+class Rigidbody;
+class World;
+}  // namespace hh
+
+namespace hh::content {
+
+class MaterialPalette;
+
+inline constexpr int kQuarryDig = 4;
+
+// A loose stone of a job's load, made up front and inactive under `parent` until the load pours it.
+struct LooseStone {
+  float size;
+  float mass;
+  const char* tag;
+};
+Rigidbody& SpawnLooseStone(World& world, MaterialPalette& palette, const art::Model& stone, std::string name,
+                           const LooseStone& kind, GameObject& parent);
+
+// Where the machine stands to do its job: the mission's loading spot, facing the way the work lies.
+art::Pose WorkStanceOf(World& world, int mission);
+
+// The excavator's side: its "Load" tagged "Trailer" (what the zones see), its bucket's load; and the
+// site: the heap and the skip with its counting zone.
+void BuildQuarryJob(World& world, MaterialPalette& palette, GameObject& job, GameObject& excavator);
+
+}  // namespace hh::content
