@@ -2,22 +2,28 @@
 
 #include "driving/carrying_zone.h"
 #include "driving/crane_control.h"
+#include "driving/log_kepce_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
+#include "shell/log_attechment_next_mis_info.h"
 
 namespace hh {
 
 HH_BIND(GrabHold) {
   b.field("crane", &GrabHold::crane);
   b.field("shutFrom", &GrabHold::shutFrom);
+  b.field("loader", &GrabHold::loader);
+  b.field("holdFrom", &GrabHold::holdFrom);
+  b.field("counter", &GrabHold::counter);
   b.readonly("shut", [](const GrabHold& g) { return g.shut(); });
   b.readonly("heldCount", [](const GrabHold& g) { return g.heldCount(); });
   b.readonly("holding", [](const GrabHold& g) { return g.holding(); });
 }
 
 bool GrabHold::shut() const {
-  const CraneControl* c = crane.get();
-  return c && c->kancaRot1 >= shutFrom;
+  if (const CraneControl* c = crane.get()) return c->kancaRot1 >= shutFrom;
+  const LogKepceController* l = loader.get();
+  return l && l->kovaArmXRot <= holdFrom;
 }
 
 // Open jaws catch nothing: the zone's behaviour is off until they shut again.
@@ -41,6 +47,7 @@ void GrabHold::LetGoOfStrays(bool isShut) {
       continue;
     }
     if (body) body->isKinematic = false;
+    if (LogAttechmentNextMisInfo* count = counter.get()) count->ReduceCount();
     held_[i] = held_.back();
     held_.pop_back();
   }
@@ -54,6 +61,7 @@ void GrabHold::HoldCaught() {
     if (!body || body->isKinematic || !child.CompareTag("wood")) continue;
     body->isKinematic = true;
     held_.emplace_back(body);
+    if (LogAttechmentNextMisInfo* count = counter.get()) count->ChangeInfo();
   }
 }
 

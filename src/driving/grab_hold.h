@@ -2,6 +2,8 @@
 // A crane's grab holds what it caught: while the jaws are shut, a log the grab's carrying zone has
 // taken rides with the grab as a kinematic body (a loose body slips out of the jaws as the crane
 // swings); when the jaws open, or another zone takes the log, it is a free body again and falls.
+// A log loader's grapple holds the same way while it is tilted back (its tool's angle at or below
+// `holdFrom`); a job may count what the grab holds.
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -10,6 +12,8 @@
 namespace hh {
 
 class CraneControl;
+class LogAttechmentNextMisInfo;
+class LogKepceController;
 class Rigidbody;
 
 class GrabHold : public Behaviour {
@@ -18,6 +22,9 @@ class GrabHold : public Behaviour {
  public:
   Ref<CraneControl> crane;
   float shutFrom = 48;  // first jaw's angle (kancaRot1, degrees; shut at 60) from which the jaws hold
+  Ref<LogKepceController> loader;         // instead of a crane: its grapple (kovaArmXRot) holds tilted back
+  float holdFrom = -15;                   // the grapple's angle at or below which it holds
+  Ref<LogAttechmentNextMisInfo> counter;  // one more for each log caught, one less for each let go
 
   void FixedUpdate() override;
   bool shut() const;

@@ -79,6 +79,16 @@ const JobCase kJobs[] = {
      {},
      "",
      true},
+    // The grapple's forks under the rack's logs: tilted back they grip them, and the arm lifts them off.
+    {content::kLogYardLift,
+     "LogYardLift",
+     "LogLoader/loaderArm/grapple/Grip",
+     "Canvas/ControlPanel/LogLoaderPanel",
+     "key down U\nwait 1\nkey up U\nkey down I\nwait 1.5\nkey up I\nwait 0.5\n",
+     "",
+     {},
+     "",
+     true},
 };
 
 class MachineJob : public ::testing::TestWithParam<JobCase> {

@@ -3,6 +3,9 @@
 // ("Missions/Mission<i>/Job", which holds the job's counter) around the place where the machine works.
 //   Mission 4, quarry: the excavator stands on the ring between a gravel heap and a skip; it digs a
 //   bucketful from the heap, swings round and empties it into the skip; four loads in the skip count.
+//   Mission 11, log yard: the log loader slides its grapple under the logs on a rack and tilts it back;
+//   four logs held in the grapple count, and the grapple (what the zones see) carries them to the log
+//   deck by the entrance.
 #include <string>
 
 #include "content/art/model.h"
@@ -18,6 +21,7 @@ namespace hh::content {
 class MaterialPalette;
 
 inline constexpr int kQuarryDig = 4;
+inline constexpr int kLogYardLift = 11;
 
 // A loose stone of a job's load, made up front and inactive under `parent` until the load pours it.
 struct LooseStone {
@@ -34,5 +38,9 @@ art::Pose WorkStanceOf(World& world, int mission);
 // The excavator's side: its "Load" tagged "Trailer" (what the zones see), its bucket's load; and the
 // site: the heap and the skip with its counting zone.
 void BuildQuarryJob(World& world, MaterialPalette& palette, GameObject& job, GameObject& excavator);
+
+// The loader's grapple hold (its "Grip", tagged "Trailer", counting what it holds); the rack of logs
+// ahead of the stance, and the log deck at the finish.
+void BuildLogYardJob(World& world, MaterialPalette& palette, GameObject& job, GameObject& loader);
 
 }  // namespace hh::content

@@ -152,10 +152,16 @@ void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameOb
     BuildGroundJob(world, palette, *site, root, guidance, targets);
     return;
   }
-  if (mission == kQuarryDig) {
-    GameObject* excavator = world.FindWithTag("Vehicle");
-    if (excavator && MachinePart(*excavator, "bucket"))
-      BuildQuarryJob(world, palette, JobObject(world, root, guidance, targets), *excavator);
+  if (mission == kQuarryDig || mission == kLogYardLift) {
+    // Only the job's own machine takes the job (a truck on its site would finish it).
+    GameObject* machine = world.FindWithTag("Vehicle");
+    const bool excavator = mission == kQuarryDig;
+    if (!machine || !MachinePart(*machine, excavator ? "bucket" : "grapple")) return;
+    GameObject& job = JobObject(world, root, guidance, targets);
+    if (excavator)
+      BuildQuarryJob(world, palette, job, *machine);
+    else
+      BuildLogYardJob(world, palette, job, *machine);
     return;
   }
   if (mission != kGravelRun) return;
@@ -171,6 +177,7 @@ void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameOb
 const char* WorkWordOf(int mission) {
   if (const std::optional<WorkSiteSpec> site = WorkSiteOf(mission)) return site->arrowWord;
   if (mission == kQuarryDig) return "DIG";
+  if (mission == kLogYardLift) return "LIFT";
   return mission == kGravelRun ? "TIP" : "LOAD";
 }
 
