@@ -40,6 +40,7 @@ struct JobCase {
   std::vector<float> lanes = {};
   const char* pass = "";
   bool facesTheWork = false;  // set down at the work facing it (else as it stands)
+  float workAhead = 0;        // the part's work lies this far ahead of the stance
 };
 
 constexpr const char* kForward = "key down E\nwait 0.3\nkey up E\n";
@@ -72,7 +73,7 @@ const JobCase kJobs[] = {
      kPass},
     {content::kQuarryDig,
      "QuarryDig",
-     "Excavator/Load",
+     "Excavator/JobZone",
      "Canvas/ControlPanel/ExcavatorPanel",
      HH_LOAD_INTO_THE_SKIP HH_LOAD_INTO_THE_SKIP HH_LOAD_INTO_THE_SKIP HH_LOAD_INTO_THE_SKIP,
      "",
@@ -82,13 +83,14 @@ const JobCase kJobs[] = {
     // The grapple's forks under the rack's logs: tilted back they grip them, and the arm lifts them off.
     {content::kLogYardLift,
      "LogYardLift",
-     "LogLoader/loaderArm/grapple/Grip",
+     "LogLoader/JobZone",
      "Canvas/ControlPanel/LogLoaderPanel",
      "key down U\nwait 1\nkey up U\nkey down I\nwait 1.5\nkey up I\nwait 0.5\n",
      "",
      {},
      "",
-     true},
+     true,
+     content::kLogRackAhead - 4.0f},  // the grapple's hold reaches 4 m ahead of the loader's middle
 };
 
 class MachineJob : public ::testing::TestWithParam<JobCase> {
@@ -152,9 +154,9 @@ TEST_P(MachineJob, StartsGuidesCountsTheWorkAndPaysAtTheFinish) {
   ASSERT_NE(counter, nullptr);
 
   // At the work place the guidance says what to do; the job's keys do it.
-  const float workYaw = content::WorkStanceOf(world, job.mission).rotation.eulerAngles().y;
-  ASSERT_EQ(Play(CarryTo(content::LoadingSpotOf(world, job.mission), job.facesTheWork ? &workYaw : nullptr)),
-            0)
+  const art::Pose stance = content::WorkStanceOf(world, job.mission);
+  const float workYaw = stance.rotation.eulerAngles().y;
+  ASSERT_EQ(Play(CarryTo(stance.Apply({0, 0, job.workAhead}), job.facesTheWork ? &workYaw : nullptr)), 0)
       << out.str();
   EXPECT_EQ(Info(), texts[1]);
   EXPECT_FALSE(counter->isDOne) << "nothing is done by arriving";

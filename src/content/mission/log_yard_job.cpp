@@ -16,8 +16,9 @@ namespace hh::content {
 
 namespace {
 
-// The rack stands on the stance: the autopilot and a player bring the grapple (what the zones see) there.
-constexpr Vector3 kRackAt{0, 0, 0};
+// Ahead of the stance, clear of a loader stopped on it: the driver creeps on until the forks are under
+// the logs (the grapple's hold reaches 4 m ahead of the loader's middle).
+constexpr Vector3 kRackAt{0, 0, kLogRackAhead};
 constexpr float kBunkX = 1.3f;    // the two bunks under the logs, either side of the grapple's path
 constexpr float kBunkTop = 0.6f;  // the grapple at rest rides level with the lower logs
 constexpr float kRackDepth = 2.4f;
@@ -64,14 +65,13 @@ void BuildDeck(World& world, MaterialPalette& palette, GameObject& job, const ar
   Bunks(world, deck, palette.Get("bark"), 0.5f, 3.0f);
 }
 
-// The grapple's hold: a zone that takes the logs over the tines while the grapple is tilted back, counts
-// them on the job's counter, and is what the loading and finish zones see (tagged as a trailer is).
+// The grapple's hold: a zone that takes the logs over the tines while the grapple is tilted back and
+// counts them on the job's counter.
 void AddGrip(World& world, GameObject& job, GameObject& loader) {
   GameObject* grapple = MachinePart(loader, "grapple");
   LogKepceController* levers = loader.GetComponent<LogKepceController>();
   if (!grapple || !levers) return;
   GameObject& grip = world.CreateObject("Grip", &grapple->transform());
-  grip.SetTag("Trailer");
   grip.transform().SetLocalPosition(kGripAt);
   BoxCollider& box = grip.AddComponent<BoxCollider>();
   box.isTrigger = true;
@@ -90,6 +90,7 @@ void BuildLogYardJob(World& world, MaterialPalette& palette, GameObject& job, Ga
   BuildRack(world, palette, job, {stance.Apply(kRackAt), stance.rotation});
   BuildDeck(world, palette, job, {FinishSpotOf(world, kLogYardLift), stance.rotation});
   AddGrip(world, job, loader);
+  TagMachine(world, loader);
 }
 
 }  // namespace hh::content

@@ -4,8 +4,8 @@
 //   Mission 4, quarry: the excavator stands on the ring between a gravel heap and a skip; it digs a
 //   bucketful from the heap, swings round and empties it into the skip; four loads in the skip count.
 //   Mission 11, log yard: the log loader slides its grapple under the logs on a rack and tilts it back;
-//   four logs held in the grapple count, and the grapple (what the zones see) carries them to the log
-//   deck by the entrance.
+//   four logs held in the grapple count, and the loader (its "JobZone" is what the zones see) carries them to
+//   the log deck by the entrance.
 #include <string>
 
 #include "content/art/model.h"
@@ -22,6 +22,7 @@ class MaterialPalette;
 
 inline constexpr int kQuarryDig = 4;
 inline constexpr int kLogYardLift = 11;
+inline constexpr float kLogRackAhead = 6.5f;  // the log rack's middle ahead of the loader's stance
 
 // A loose stone of a job's load, made up front and inactive under `parent` until the load pours it.
 struct LooseStone {
@@ -32,10 +33,14 @@ struct LooseStone {
 Rigidbody& SpawnLooseStone(World& world, MaterialPalette& palette, const art::Model& stone, std::string name,
                            const LooseStone& kind, GameObject& parent);
 
+// What the loading and finish zones see of a machine ("JobZone"): a box round its body, tagged as a
+// trailer is.
+void TagMachine(World& world, GameObject& machine);
+
 // Where the machine stands to do its job: the mission's loading spot, facing the way the work lies.
 art::Pose WorkStanceOf(World& world, int mission);
 
-// The excavator's side: its "Load" tagged "Trailer" (what the zones see), its bucket's load; and the
+// The excavator's side: its "JobZone" (what the zones see) and its bucket's load; and the
 // site: the heap and the skip with its counting zone.
 void BuildQuarryJob(World& world, MaterialPalette& palette, GameObject& job, GameObject& excavator);
 

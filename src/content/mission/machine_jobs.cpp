@@ -91,6 +91,8 @@ void LoadDumpBody(World& world, MaterialPalette& palette, GameObject& job, GameO
   }
 }
 
+}  // namespace
+
 // What the loading and finish zones see of a machine: a box round its body, tagged as a trailer is.
 void TagMachine(World& world, GameObject& machine) {
   GameObject& tagged = world.CreateObject("JobZone", &machine.transform());
@@ -100,6 +102,8 @@ void TagMachine(World& world, GameObject& machine) {
   zone.isTrigger = true;
   zone.size = {2.4f, 2, 4};
 }
+
+namespace {
 
 // The job's range of the tool's joint, starting raised.
 void SetToolRange(GameObject& machine, const WorkSiteSpec& spec) {

@@ -32,16 +32,6 @@ constexpr int kPieces = 10;  // loads the heap gives; four in the skip do the jo
 constexpr float kPieceSize = 0.9f;
 constexpr float kPieceMass = 400;
 
-// The excavator's part the loading and finish zones see: a box over its tracks, tagged as a trailer is.
-void AddLoadZone(World& world, GameObject& excavator) {
-  GameObject& load = world.CreateObject("Load", &excavator.transform());
-  load.SetTag("Trailer");
-  load.transform().SetLocalPosition({0, -0.3f, 0});
-  BoxCollider& box = load.AddComponent<BoxCollider>();
-  box.isTrigger = true;
-  box.size = {2.6f, 1.2f, 3.2f};
-}
-
 GameObject& BuildHeap(World& world, MaterialPalette& palette, GameObject& job, const art::Pose& at) {
   GameObject& heap = world.CreateObject("GravelHeap", &job.transform());
   heap.transform().SetPositionAndRotation(at.position, at.rotation);
@@ -115,7 +105,7 @@ void LoadBucket(World& world, MaterialPalette& palette, GameObject& job, GameObj
 
 void BuildQuarryJob(World& world, MaterialPalette& palette, GameObject& job, GameObject& excavator) {
   const art::Pose stance = WorkStanceOf(world, kQuarryDig);
-  AddLoadZone(world, excavator);
+  TagMachine(world, excavator);
   GameObject& heap = BuildHeap(world, palette, job, {stance.Apply(kHeapAt), stance.rotation});
   BuildSkip(world, job, {stance.Apply(kSkipAt), stance.rotation});
   LoadBucket(world, palette, job, excavator, heap);
