@@ -2,6 +2,7 @@
 
 #include "app/autopilot_job_gravel.h"
 #include "app/autopilot_job_ground.h"
+#include "app/autopilot_machine_jobs.h"
 
 namespace hh::app {
 
@@ -19,6 +20,8 @@ constexpr JobEntry kJobs[] = {
     {5, &MakeGravelRunJob},
     {7, &MakeGraderJob},
     {12, &MakeTractorJob},
+    {4, &MakeExcavatorJob},
+    {11, &MakeLogLoaderJob},
 };
 
 }  // namespace
