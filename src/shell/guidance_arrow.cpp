@@ -16,6 +16,7 @@ HH_BIND(GuidanceArrow) {
   b.field("face", &GuidanceArrow::face);
   b.field("loadingWord", &GuidanceArrow::loadingWord);
   b.readonly("bearing", [](const GuidanceArrow& a) { return a.bearing; });
+  b.readonly("aim", [](const GuidanceArrow& a) { return a.aim; });
 }
 
 namespace {
@@ -35,7 +36,29 @@ const char* StageWord(GuidanceStage stage, const std::string& loading) {
   return "";
 }
 
+float GroundDistance(Vector3 a, Vector3 b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
+
 }  // namespace
+
+Vector3 GuidanceArrow::AimAlong(const std::vector<Vector3>& path, size_t first, size_t last, Vector3 from,
+                                Vector3 target) {
+  if (last >= path.size() || first >= last) return target;
+  size_t nearest = first;
+  float best = GroundDistance(path[first], from);
+  for (size_t i = first + 1; i <= last; ++i) {
+    const float d = GroundDistance(path[i], from);
+    if (d < best) best = d, nearest = i;
+  }
+  if (best > kOffRoad) return target;
+  float ahead = 0;
+  for (size_t i = nearest; i < last; ++i) {
+    ahead += GroundDistance(path[i], path[i + 1]);
+    if (ahead >= kLookAhead) return path[i + 1];
+  }
+  return target;  // the rest of the way is short: straight on to the place
+}
 
 float GuidanceArrow::BearingOf(Vector3 from, Vector3 to, Vector3 viewForward, Vector3 viewUp) {
   Vector3 ahead{viewForward.x, 0, viewForward.z};
@@ -57,7 +80,11 @@ void GuidanceArrow::LateUpdate() {
   const Transform& from = *g->vehicle;
   const Vector3 forward = view ? view->transform().forward() : from.forward();
   const Vector3 up = view ? view->transform().up() : from.up();
-  bearing = BearingOf(from.position(), g->target, forward, up);
+  const bool loading = g->stage == GuidanceStage::LoadingPlace;
+  const size_t end = roadPath.empty() ? 0 : roadPath.size() - 1;
+  aim = AimAlong(roadPath, loading ? 0 : loadingIndex, loading ? loadingIndex : end, from.position(),
+                 g->target);
+  bearing = BearingOf(from.position(), aim, forward, up);
   // The UI turns counter-clockwise for a positive angle about its z axis.
   if (ui::RectTransform* p = pointer.get()) p->transform().SetLocalEulerAngles({0, 0, -bearing});
   ShowTexts(*g);

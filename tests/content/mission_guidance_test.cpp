@@ -2,10 +2,13 @@
 // and the minimap's markers of each mission, for two missions whose places differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/mission/mission_minimap.h"
+#include "content/mission/mission_route.h"
 #include "content/scenes.h"
 #include "platform/core/world.h"
 #include "platform/minimap/minimap_view.h"
@@ -78,7 +81,16 @@ class MissionGuidance : public ::testing::TestWithParam<int> {
     EXPECT_EQ(TextOf("Distance"), DistanceText(guidance->distance));
     const Camera* view = MainCamera(world);
     ASSERT_NE(view, nullptr);
-    const Vector3 seen = view->WorldToViewportPoint(guidance->target);
+    // It points along the road ahead, or straight at the place when the road's rest is short.
+    const std::vector<Vector3> way = content::RoutePathOf(world, GetParam());
+    const bool onTheWay =
+        std::any_of(way.begin(), way.end(), [&](Vector3 p) { return Ground(p, arrow->aim) < 0.01f; });
+    const bool atThePlace = Ground(arrow->aim, guidance->target) < 0.01f;
+    EXPECT_TRUE(onTheWay || atThePlace);
+    if (!atThePlace) {
+      EXPECT_LT(Ground(truck, arrow->aim), GuidanceArrow::kOffRoad + GuidanceArrow::kLookAhead + 1);
+    }
+    const Vector3 seen = view->WorldToViewportPoint(arrow->aim);
     const Vector3 truckSeen = view->WorldToViewportPoint(truck);
     if (seen.z > 0 && std::fabs(seen.x - truckSeen.x) > 0.05f) {
       EXPECT_EQ(arrow->bearing > 0, seen.x > truckSeen.x) << "bearing " << arrow->bearing;
@@ -126,6 +138,15 @@ TEST_P(MissionGuidance, TheArrowLeadsToTheLoadingPlaceThenTheDeliveryPlaceThenTh
   EXPECT_EQ(TextOf("Stage"), "PARK");
   EXPECT_LT(Ground(guidance->target, Zone("FinishZone")), 0.01f);
   EXPECT_LT(guidance->distance, 20) << "the truck stands just ahead of its trailer";
+}
+
+// At the depot the place lies far over the hills: the arrow leads out along the road instead.
+TEST_P(MissionGuidance, AtTheStartTheArrowFollowsTheRoadNotTheStraightLine) {
+  ASSERT_NE(arrow, nullptr);
+  const Vector3 truck = world.FindWithTag("Vehicle")->transform().position();
+  ASSERT_GT(Ground(truck, guidance->target), 200) << "the loading place lies out of sight";
+  EXPECT_GT(Ground(arrow->aim, guidance->target), 1) << "aims at the road, not at the place";
+  EXPECT_LT(Ground(truck, arrow->aim), Ground(truck, guidance->target));
 }
 
 TEST_P(MissionGuidance, TheMinimapDrawsTheMissionsOwnPlacesInTheirColours) {

@@ -1,9 +1,13 @@
 #include "content/mission/mission_guidance.h"
 
+#include <cmath>
+#include <limits>
+
 #include "content/menu/menu_widgets.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/machine_jobs.h"
 #include "content/mission/mission_minimap.h"
+#include "content/mission/mission_route.h"
 #include "platform/core/world.h"
 #include "platform/minimap/minimap_view.h"
 #include "platform/ui/image.h"
@@ -53,6 +57,19 @@ ui::Text& FittedLabel(World& world, Transform& parent, const char* name, M::Plac
   return t;
 }
 
+// The arrow leads along the mission's drive: its loading leg ends where the way passes nearest the
+// loading spot.
+void FollowTheRoads(World& world, GuidanceArrow& arrow, int mission) {
+  arrow.roadPath = RoutePathOf(world, mission);
+  const Vector3 loading = LoadingSpotOf(world, mission);
+  float best = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < arrow.roadPath.size(); ++i) {
+    const Vector3 p = arrow.roadPath[i];
+    const float d = std::hypot(p.x - loading.x, p.z - loading.z);
+    if (d < best) best = d, arrow.loadingIndex = i;
+  }
+}
+
 GuidanceArrow& BuildArrow(World& world, const DrivingHud& hud, RouteGuidance& guidance, int mission) {
   ui::Image& badge = M::Box(world, hud.controlPanel->transform(), "GuidanceArrow", kBadgePlace, kBadge);
   ui::RectTransform& r = *badge.GetComponent<ui::RectTransform>();
@@ -72,6 +89,7 @@ GuidanceArrow& BuildArrow(World& world, const DrivingHud& hud, RouteGuidance& gu
   arrow.face = Ref<GameObject>(&face);
   arrow.guidance = Ref<RouteGuidance>(&guidance);
   arrow.loadingWord = WorkWordOf(mission);
+  FollowTheRoads(world, arrow, mission);
   return arrow;
 }
 
