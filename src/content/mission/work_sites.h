@@ -39,7 +39,7 @@ struct WorkSiteSpec {
   float toolDown = 0, toolUp = 0;
 };
 
-// The spec of a mission's ground job; none for other missions.
+// The description of a mission's ground job; none for other missions.
 std::optional<WorkSiteSpec> WorkSiteOf(int mission);
 
 // Where the patch lies: its middle on the ground and its frame (+Z along the patch, into the site).
@@ -51,7 +51,7 @@ struct PatchPose {
 PatchPose PatchPoseOf(World& world, const WorkSiteSpec& spec);
 
 // Builds the patch, its stakes and the HUD gauge under the job object; the machine's edge (found on
-// `machine` by the spec's part name, when given) becomes the spot's tool. Returns the spot.
+// `machine` by the part name it gives, when given) becomes the spot's tool. Returns the spot.
 WorkSpot& BuildWorkSite(World& world, MaterialPalette& palette, const WorkSiteSpec& spec, GameObject& job,
                         GameObject* machine);
 
