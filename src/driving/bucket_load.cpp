@@ -1,7 +1,5 @@
 #include "driving/bucket_load.h"
 
-#include <cmath>
-
 #include "driving/arm_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -27,7 +25,7 @@ bool BucketLoad::InHeap(Vector3 p) const {
   const Transform* foot = heap.get();
   if (!foot || heapRadius <= 0) return false;
   const Vector3 c = foot->position();
-  const float d = std::hypot(p.x - c.x, p.z - c.z);
+  const float d = Vector3::GroundDistance(p, c);
   return d < heapRadius && p.y < c.y + heapHeight * (1 - d / heapRadius);
 }
 

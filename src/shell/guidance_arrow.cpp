@@ -36,25 +36,21 @@ const char* StageWord(GuidanceStage stage, const std::string& loading) {
   return "";
 }
 
-float GroundDistance(Vector3 a, Vector3 b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
-
 }  // namespace
 
 Vector3 GuidanceArrow::AimAlong(const std::vector<Vector3>& path, size_t first, size_t last, Vector3 from,
                                 Vector3 target) {
   if (last >= path.size() || first >= last) return target;
   size_t nearest = first;
-  float best = GroundDistance(path[first], from);
+  float best = Vector3::GroundDistance(path[first], from);
   for (size_t i = first + 1; i <= last; ++i) {
-    const float d = GroundDistance(path[i], from);
+    const float d = Vector3::GroundDistance(path[i], from);
     if (d < best) best = d, nearest = i;
   }
   if (best > kOffRoad) return target;
   float ahead = 0;
   for (size_t i = nearest; i < last; ++i) {
-    ahead += GroundDistance(path[i], path[i + 1]);
+    ahead += Vector3::GroundDistance(path[i], path[i + 1]);
     if (ahead >= kLookAhead) return path[i + 1];
   }
   return target;  // the rest of the way is short: straight on to the place

@@ -1,7 +1,5 @@
 #include "shell/route_guidance.h"
 
-#include <cmath>
-
 #include "platform/core/world.h"
 #include "shell/ai_control.h"
 #include "shell/pref_keys.h"
@@ -95,7 +93,7 @@ void RouteGuidance::Update() {
   target = TargetOf(now, e);
   if (const Transform* from = vehicle.get()) {
     const Vector3 p = from->position();
-    distance = hasTarget() ? std::hypot(target.x - p.x, target.z - p.z) : 0;
+    distance = hasTarget() ? Vector3::GroundDistance(target, p) : 0;
   }
   // Run after every first run of the frame, so the markers stand as the route has set them.
   if (!refreshed_) {

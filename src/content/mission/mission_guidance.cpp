@@ -1,6 +1,5 @@
 #include "content/mission/mission_guidance.h"
 
-#include <cmath>
 #include <limits>
 
 #include "content/menu/menu_widgets.h"
@@ -65,7 +64,7 @@ void FollowTheRoads(World& world, GuidanceArrow& arrow, int mission) {
   float best = std::numeric_limits<float>::max();
   for (size_t i = 0; i < arrow.roadPath.size(); ++i) {
     const Vector3 p = arrow.roadPath[i];
-    const float d = std::hypot(p.x - loading.x, p.z - loading.z);
+    const float d = Vector3::GroundDistance(p, loading);
     if (d < best) best = d, arrow.loadingIndex = i;
   }
 }

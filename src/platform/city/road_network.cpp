@@ -11,10 +11,6 @@ namespace hh {
 
 namespace {
 
-float Flat(Vector3 a, Vector3 b) {
-  return std::hypot(a.x - b.x, a.z - b.z);
-}
-
 // Where on a..b the point p lies nearest, as t in 0..1, on the ground.
 float Along(Vector3 a, Vector3 b, Vector3 p) {
   const float dx = b.x - a.x, dz = b.z - a.z;
@@ -56,7 +52,7 @@ RoadNetwork::RoadNetwork(const std::vector<Line>& lines) {
   JoinEndsToSides(ends);
   next_.assign(nodes_.size(), {});
   for (const Edge& e : edges_) {
-    const float length = Flat(nodes_[size_t(e.a)], nodes_[size_t(e.b)]);
+    const float length = Vector3::GroundDistance(nodes_[size_t(e.a)], nodes_[size_t(e.b)]);
     next_[size_t(e.a)].push_back({e.b, length});
     if (!e.oneway) next_[size_t(e.b)].push_back({e.a, length});
   }
@@ -64,7 +60,7 @@ RoadNetwork::RoadNetwork(const std::vector<Line>& lines) {
 
 int RoadNetwork::NodeAt(Vector3 p) {
   for (size_t i = 0; i < nodes_.size(); ++i)
-    if (Flat(nodes_[i], p) <= kJoinDistance) return int(i);
+    if (Vector3::GroundDistance(nodes_[i], p) <= kJoinDistance) return int(i);
   nodes_.push_back(p);
   return int(nodes_.size() - 1);
 }
@@ -79,7 +75,8 @@ void RoadNetwork::JoinEndsToSides(const std::vector<int>& ends) {
       if (edge.a == end || edge.b == end) continue;
       const Vector3 a = nodes_[size_t(edge.a)], b = nodes_[size_t(edge.b)];
       const float t = Along(a, b, p);
-      if (t <= 0 || t >= 1 || Flat(Vector3::LerpUnclamped(a, b, t), p) > kJoinDistance) continue;
+      if (t <= 0 || t >= 1 || Vector3::GroundDistance(Vector3::LerpUnclamped(a, b, t), p) > kJoinDistance)
+        continue;
       edges_[e] = {edge.a, end, edge.oneway};
       edges_.push_back({end, edge.b, edge.oneway});
     }
@@ -93,7 +90,7 @@ RoadNetwork::Spot RoadNetwork::Nearest(Vector3 p) const {
     const Vector3 a = nodes_[size_t(edges_[e].a)], b = nodes_[size_t(edges_[e].b)];
     const float t = Along(a, b, p);
     const Vector3 at = Vector3::LerpUnclamped(a, b, t);
-    const float d = Flat(at, p);
+    const float d = Vector3::GroundDistance(at, p);
     if (d < best.offRoad) best = {int(e), t, at, d};
   }
   return best;
@@ -104,13 +101,13 @@ RoadNetwork::Way RoadNetwork::Shortest(Vector3 from, Vector3 to) const {
 }
 
 RoadNetwork::Way RoadNetwork::Shortest(Vector3 from, Vector3 to, Vector3 heading) const {
-  Way straight{Flat(from, to), {from, to}};
+  Way straight{Vector3::GroundDistance(from, to), {from, to}};
   if (edges_.empty()) return straight;
   const Spot start = Nearest(from), goal = Nearest(to);
   const Edge& se = edges_[size_t(start.edge)];
   const Edge& ge = edges_[size_t(goal.edge)];
-  const float seLength = Flat(nodes_[size_t(se.a)], nodes_[size_t(se.b)]);
-  const float geLength = Flat(nodes_[size_t(ge.a)], nodes_[size_t(ge.b)]);
+  const float seLength = Vector3::GroundDistance(nodes_[size_t(se.a)], nodes_[size_t(se.b)]);
+  const float geLength = Vector3::GroundDistance(nodes_[size_t(ge.a)], nodes_[size_t(ge.b)]);
   // Which way along the start edge the heading points: +1 towards b, -1 towards a, 0 either.
   const Vector3 ab = nodes_[size_t(se.b)] - nodes_[size_t(se.a)];
   const float facing = heading.x * ab.x + heading.z * ab.z;
@@ -121,7 +118,7 @@ RoadNetwork::Way RoadNetwork::Shortest(Vector3 from, Vector3 to, Vector3 heading
   best.length = std::numeric_limits<float>::max();
   const bool ahead = goal.t >= start.t;
   if (start.edge == goal.edge && (se.oneway ? ahead : along == 0 || ahead == (along > 0))) {
-    best.length = start.offRoad + Flat(start.at, goal.at) + goal.offRoad;
+    best.length = start.offRoad + Vector3::GroundDistance(start.at, goal.at) + goal.offRoad;
     best.points = {from, start.at, goal.at, to};
   }
 

@@ -127,6 +127,10 @@ float Vector3::Distance(Vector3 a, Vector3 b) {
   return (a - b).magnitude();
 }
 
+float Vector3::GroundDistance(Vector3 a, Vector3 b) {
+  return std::hypot(a.x - b.x, a.z - b.z);
+}
+
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
   return LerpUnclamped(a, b, math::Clamp01(t));
 }

@@ -69,6 +69,7 @@ struct Vector3 {
   static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
   static Vector3 Cross(Vector3 a, Vector3 b);
   static float Distance(Vector3 a, Vector3 b);
+  static float GroundDistance(Vector3 a, Vector3 b);   // heights left out
   static Vector3 Lerp(Vector3 a, Vector3 b, float t);  // t clamped
   static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
   static Vector3 Slerp(Vector3 a, Vector3 b, float t);

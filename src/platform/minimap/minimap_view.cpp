@@ -134,7 +134,7 @@ void MinimapView::FitZoom(Camera& camera) const {
   for (const Shown& s : shown_) {
     if (!s.item) continue;
     const Vector3 p = s.item->transform().position();
-    farthest = std::max(farthest, std::hypot(p.x - c.x, p.z - c.z));
+    farthest = std::max(farthest, Vector3::GroundDistance(p, c));
   }
   const float inner = std::min(1.0f, camera.aspect()) * (1 - 2 * edgeMargin);
   camera.orthographicSize = std::clamp(farthest * fitMargin / std::max(inner, 0.1f), minZoom, maxZoom);
