@@ -7,6 +7,9 @@
 #     -w SECONDS   warm-up after the scene is shown, before the measured frames (default 2)
 #     -c CASES     cases, e.g. "menu:1 mission:3" (default: menu and mission at levels 1..4)
 #     -s DIR       also write a screenshot per case and binary into DIR (taken on the first run)
+#     -p           also count the fragments pass by pass (shadows, terrain, trees, props, moving, sky, ...,
+#                  ui) and print their medians per pixel; the counting waits for the rasteriser every
+#                  frame, so the frame rates of such a run are not comparable
 #     --cores LIST pin the game to that many cores, e.g. "2" or "all,2" (default all): taskset on the last
 #                  N cores this script may use, and the rasteriser (llvmpipe) gets N threads; one table
 #                  per entry
@@ -25,8 +28,9 @@ runs=5
 warmup=2
 cases="menu:1 menu:2 menu:3 menu:4 mission:1 mission:2 mission:3 mission:4"
 shots=""
+bypass=0
 coreset="all"
-usage() { sed -n "2,20p" "$0" >&2; exit 2; }
+usage() { sed -n "2,23p" "$0" >&2; exit 2; }
 # The one long option, taken out before getopts sees the rest.
 args=()
 while (($#)); do
@@ -37,7 +41,7 @@ while (($#)); do
   esac
 done
 set -- "${args[@]}"
-while getopts "d:n:r:w:c:s:h" opt; do
+while getopts "d:n:r:w:c:s:ph" opt; do
   case $opt in
     d) display=$OPTARG ;;
     n) frames=$OPTARG ;;
@@ -45,6 +49,7 @@ while getopts "d:n:r:w:c:s:h" opt; do
     w) warmup=$OPTARG ;;
     c) cases=$OPTARG ;;
     s) shots=$OPTARG ;;
+    p) bypass=1 ;;
     *) usage ;;
   esac
 done
@@ -148,10 +153,11 @@ measure() {
   local -a pin
   read -r -a pin <<<"$(pin_prefix "$cores")"
   write_script "$scene" "$level" "$shot" "$timed" >"$script"
-  local start="" stop="" cpu0="" cpu1="" busy="-" draws="-" frags="-" why="" line pid
+  local start="" stop="" cpu0="" cpu1="" busy="-" draws="-" frags="-" passes="-" why="" line pid
   # The X driver only: a display that went away must fail the run, not fall back to an off-screen one.
   [[ -S /tmp/.X11-unix/X${display#:} ]] || { echo "window_fps: display $display is gone" >&2; return; }
   exec {game}< <(cd "$work" && DISPLAY=$display SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy \
+    HH_FRAGMENT_PASSES=$bypass \
     exec "${pin[@]}" "$bin" --prefs "$prefs" --scene 0 --run "$script" 2>&1)
   pid=$!
   while IFS= read -r line <&"$game"; do
@@ -160,6 +166,8 @@ measure() {
       busy=${busy%% ms*}
       [[ $line == *" draws "* ]] && { draws=${line#* draws }; draws=${draws%% *}; }
       [[ $line == *" fragments "* ]] && { frags=${line#* fragments }; frags=${frags%% *}; }
+      # "passes NAME N NAME N ...": the same as NAME=N,NAME=N,... (one word for read).
+      [[ $line == *" passes "* ]] && { passes=${line#* passes }; passes=$(awk '{ for (i = 1; i < NF; i += 2) printf "%s%s=%s", (i > 1 ? "," : ""), $i, $(i + 1) }' <<<"$passes"); }
       continue
     fi
     [[ $line == "[script]"* || $line == "[error]"* ]] && why=$line
@@ -176,10 +184,10 @@ measure() {
   rm -f "$prefs"
   [[ -n $stop && -n $cpu0 && -n $cpu1 ]] || { echo "window_fps: $bin $scene:$level did not finish${why:+: $why}" >&2; return; }
   awk -v n="$frames" -v a="$start" -v b="$stop" -v c0="$cpu0" -v c1="$cpu1" -v busy="$busy" \
-    -v d="$draws" -v f="$frags" 'BEGIN { printf "%.1f %.2f %s %s %s\n", n / (b - a), 1000 * (c1 - c0) / n, busy, d, f }'
+    -v d="$draws" -v f="$frags" -v p="$passes" 'BEGIN { printf "%.1f %.2f %s %s %s %s\n", n / (b - a), 1000 * (c1 - c0) / n, busy, d, f, p }'
 }
 
-declare -A fps cpu busy draws frags
+declare -A fps cpu busy draws frags passes
 timed=()
 for b in "${bins[@]}"; do
   if knows_print_fps "$b"; then timed+=(1); else timed+=(0); fi
@@ -190,7 +198,7 @@ for ((run = 1; run <= runs; run++)); do
       for i in "${!bins[@]}"; do
         shot=""
         ((run == 1)) && [[ -n $shots && $cores == "${coresets[0]}" ]] && shot="$shots/${c/:/-}-bin$((i + 1)).png"
-        read -r f ms b d fr < <(measure "${bins[$i]}" "${c%%:*}" "${c##*:}" "$shot" "${timed[$i]}" "$cores")
+        read -r f ms b d fr pa < <(measure "${bins[$i]}" "${c%%:*}" "${c##*:}" "$shot" "${timed[$i]}" "$cores")
         [[ -n ${f:-} ]] || continue
         k=$cores/$c/$i
         fps[$k]+="$f "
@@ -198,6 +206,7 @@ for ((run = 1; run <= runs; run++)); do
         [[ $b == - ]] || busy[$k]+="$b "
         [[ $d == - ]] || draws[$k]+="$d "
         [[ $fr == - ]] || frags[$k]+="$fr "
+        [[ ${pa:--} == - ]] || passes[$k]+="$pa "
       done
     done
   done
@@ -226,4 +235,23 @@ for cores in "${coresets[@]}"; do
     printf '  %s\n' "$(for i in "${!bins[@]}"; do printf '[%s] ' "${fps[$cores/$c/$i]:-}"; done)"
   done
 done
+# The median of each pass over the runs, e.g. "shadows 0.12 terrain 1.50 ...".
+median_passes() {
+  local names name
+  names=$(tr ' ,' '\n\n' <<<"$1" | grep = | cut -d= -f1 | awk '!seen[$0]++')
+  for name in $names; do
+    printf '%s %s ' "$name" "$(tr ' ,' '\n\n' <<<"$1" | grep "^$name=" | cut -d= -f2 | median)"
+  done
+}
+if ((bypass)); then
+  echo "fragments per pixel by pass (medians):"
+  for cores in "${coresets[@]}"; do
+    for c in $cases; do
+      for i in "${!bins[@]}"; do
+        k=$cores/$c/$i
+        [[ -n ${passes[$k]:-} ]] && echo "cores $cores $c bin$((i + 1)): $(median_passes "${passes[$k]}")"
+      done
+    done
+  done
+fi
 for i in "${!bins[@]}"; do echo "bin$((i + 1)) = ${bins[$i]}"; done

@@ -24,6 +24,14 @@ std::string FpsLine(const FrameReport& r) {
     std::snprintf(line, sizeof line, " fragments %.2f per pixel", r.fragmentsPerPixel);
     out += line;
   }
+  if (r.byPass) {
+    out += " passes";
+    for (int p = 0; p < gl::kFragmentPasses; ++p) {
+      std::snprintf(line, sizeof line, " %s %.2f", gl::FragmentPassName(gl::FragmentPass(p)),
+                    r.passPerPixel[size_t(p)]);
+      out += line;
+    }
+  }
   return out;
 }
 

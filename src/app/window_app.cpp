@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <string_view>
 
 #include "app/game_setup.h"
 #include "app/headless_runner.h"
@@ -46,7 +47,10 @@ class WindowHost : public FrameHost {
   FrameReport RecentFrames(int count) const override {
     const FrameTimeSummary s = loop_.RecentFrames(count);
     const RenderCountSummary c = loop_.RecentCounts(count);
-    return {s.frames, s.frame, s.medianFrame, s.busy, c.frames ? c.drawCalls : -1, c.fragmentsPerPixel};
+    FrameReport r{s.frames, s.frame, s.medianFrame, s.busy, c.frames ? c.drawCalls : -1, c.fragmentsPerPixel};
+    r.byPass = c.byPass;
+    r.passPerPixel = c.passPerPixel;
+    return r;
   }
 
  private:
@@ -81,6 +85,9 @@ int RunWindow(const AppOptions& options) {
   }
 
   WindowOptions wopts;
+  // Where the fragments go, pass by pass (bench/window_fps.sh -p); slows every frame down.
+  if (const char* v = std::getenv("HH_FRAGMENT_PASSES"); v && std::string_view(v) == "1")
+    wopts.renderer.countPasses = true;
   wopts.onEvent = [&](const SDL_Event& e) { input.Handle(e, world); };
   WindowLoop loop(world, wopts);
   if (!loop.Open()) return PlayHeadlessInstead(options, "no window could be opened");

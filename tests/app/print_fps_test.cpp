@@ -42,6 +42,19 @@ TEST(PrintFpsLine, ShowsRateLengthsAndBusyPart) {
             "fps 50.0 frame 20.00 ms median 20.00 ms busy 10.00 ms (100.0 fps) over 60 frames draws 18.0");
 }
 
+TEST(PrintFpsLine, NamesEveryPassWhenCountedByPass) {
+  FrameReport r{60, 0.02, 0.02, 0.01, 54.5, 1.5};
+  r.byPass = true;
+  r.passPerPixel[size_t(gl::FragmentPass::Terrain)] = 1.0;
+  r.passPerPixel[size_t(gl::FragmentPass::Ui)] = 0.5;
+  const std::string line = FpsLine(r);
+  EXPECT_NE(line.find(" fragments 1.50 per pixel passes other 0.00 shadows 0.00 terrain 1.00 "),
+            std::string::npos)
+      << line;
+  EXPECT_TRUE(line.ends_with(" post 0.00 ui 0.50")) << line;
+  EXPECT_EQ(FpsLine({60, 0.02, 0.02, 0.01, 54.5, 1.5}).find("passes"), std::string::npos);
+}
+
 class PrintFpsTest : public PlayerTest {};
 
 TEST_F(PrintFpsTest, PrintsTheHostsFrameTimes) {

@@ -77,5 +77,27 @@ TEST(RenderCounts, MeansOfTheLastFramesAndFragmentsOnlyWhereCounted) {
   EXPECT_EQ(none.Summary(1).fragmentsPerPixel, -1);
 }
 
+TEST(RenderCounts, PassesAreMeansOverTheFramesCountedByPass) {
+  RenderCounts c;
+  gl::RenderStats byPass;
+  byPass.drawCalls = 4;
+  byPass.passesCounted = true;
+  byPass.passFragments[size_t(gl::FragmentPass::Terrain)] = 300;
+  byPass.passFragments[size_t(gl::FragmentPass::Ui)] = 100;
+  byPass.fragments = 400;
+  c.Add(byPass, 100);
+  byPass.passFragments[size_t(gl::FragmentPass::Terrain)] = 100;
+  byPass.fragments = 200;
+  c.Add(byPass, 100);
+  c.Add(8, 500, 100);  // counted as a whole only: not in the passes' means
+  const RenderCountSummary s = c.Summary(3);
+  ASSERT_TRUE(s.byPass);
+  EXPECT_NEAR(s.passPerPixel[size_t(gl::FragmentPass::Terrain)], 2.0, 1e-6);
+  EXPECT_NEAR(s.passPerPixel[size_t(gl::FragmentPass::Ui)], 1.0, 1e-6);
+  EXPECT_EQ(s.passPerPixel[size_t(gl::FragmentPass::Sky)], 0);
+  EXPECT_NEAR(s.fragmentsPerPixel, (4.0 + 2.0 + 5.0) / 3, 1e-6);
+  EXPECT_FALSE(c.Summary(1).byPass) << "the newest frame alone was not counted by pass";
+}
+
 }  // namespace
 }  // namespace hh

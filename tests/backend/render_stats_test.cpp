@@ -16,6 +16,26 @@ class RenderStatsTest : public GlTest {
     c.backgroundColor = Color::black();
     return c;
   }
+  // The fixture's off-screen window has an ES context, which has no pipeline statistics: counting
+  // tests draw in a desktop GL context instead.
+  void UseDesktopContext() {
+    renderer->ReleaseGpu();
+    window.reset();
+    GlWindowConfig c;
+    c.width = kWidth;
+    c.height = kHeight;
+    c.hidden = true;
+    c.videoDriver = "offscreen";
+    c.api = GlApi::Core33;
+    std::string error;
+    window = GlWindow::Create(c, error);
+    ASSERT_TRUE(window) << error;
+  }
+  // Skips the test where the context or driver cannot count (after a first frame).
+  bool Counts() {
+    if (renderer->glslVersion() != "330 core") return false;
+    return renderer->stats().fragments >= 0;
+  }
 };
 
 TEST_F(RenderStatsTest, CountsOneCallAndTheTrianglesOfAMesh) {
@@ -150,19 +170,7 @@ TEST_F(RenderStatsTest, UnwritableScreenshotIsLoggedNotFatal) {
 // A wall that fills the view shades each pixel about once; a second wall behind it adds what the
 // driver shades of hidden surfaces. Read a few frames late, so a few frames are drawn first.
 TEST_F(RenderStatsTest, CountsTheFragmentsShaded) {
-  // The fixture's off-screen window has an ES context, which has no pipeline statistics: this test
-  // draws in a desktop GL context instead.
-  renderer->ReleaseGpu();
-  window.reset();
-  GlWindowConfig c;
-  c.width = kWidth;
-  c.height = kHeight;
-  c.hidden = true;
-  c.videoDriver = "offscreen";
-  c.api = GlApi::Core33;
-  std::string error;
-  window = GlWindow::Create(c, error);
-  ASSERT_TRUE(window) << error;
+  ASSERT_NO_FATAL_FAILURE(UseDesktopContext());
   FlatCamera();
   MeshPtr wall = MakeMesh(BoxMesh({200, 200, 1}));
   AddMesh(wall, Colored(Color::white(), "Unlit"), {0, 0, 0});
@@ -177,6 +185,37 @@ TEST_F(RenderStatsTest, CountsTheFragmentsShaded) {
   for (int i = 0; i < 6; ++i) Frame();
   EXPECT_EQ(renderer->stats().drawCalls, 2);
   EXPECT_GE(renderer->stats().fragments, one);
+}
+
+// Counted by pass, the frame's fragments go to what drew them and add up to the frame's count.
+TEST_F(RenderStatsTest, CountsTheFragmentsOfEachPass) {
+  ASSERT_NO_FATAL_FAILURE(UseDesktopContext());
+  renderer->CountFragmentsByPass(true);
+  FlatCamera();
+  AddMesh(MakeMesh(BoxMesh({200, 200, 1})), Colored(Color::white(), "Unlit"), {0, 0, 0});
+  ui::Canvas& canvas = ui::CreateCanvas(*world, "Canvas");
+  ui::RectTransform& r = ui::CreateUiObject(*world, "Panel", &canvas.transform());
+  r.SetAnchors({0, 0}, {0.5f, 0.5f});  // the lower left quarter, whatever the canvas' scale
+  r.SetSizeDelta({0, 0});
+  r.gameObject().AddComponent<ui::Image>();
+  for (int i = 0; i < 3; ++i) Frame();
+  if (!Counts()) GTEST_SKIP() << "no desktop GL context off-screen, or it counts no fragments";
+  const RenderStats& s = renderer->stats();
+  ASSERT_TRUE(s.passesCounted);
+  const double pixels = double(kWidth) * kHeight;
+  auto perPixel = [&](gl::FragmentPass p) { return double(s.passFragments[size_t(p)]) / pixels; };
+  EXPECT_NEAR(perPixel(gl::FragmentPass::Props), 1.0, 0.1) << "the wall covers the view";
+  EXPECT_NEAR(perPixel(gl::FragmentPass::Ui), 0.25, 0.05) << "the panel covers a quarter";
+  EXPECT_EQ(perPixel(gl::FragmentPass::Terrain), 0);
+  EXPECT_EQ(perPixel(gl::FragmentPass::Sky), 0);
+  long long sum = 0;
+  for (long long n : s.passFragments) sum += n;
+  EXPECT_EQ(sum, s.fragments);
+  // Back to one query a frame: the frame is still counted, no longer by pass.
+  renderer->CountFragmentsByPass(false);
+  for (int i = 0; i < 6; ++i) Frame();
+  EXPECT_FALSE(renderer->stats().passesCounted);
+  EXPECT_NEAR(double(renderer->stats().fragments) / pixels, double(sum) / pixels, 0.05);
 }
 
 }  // namespace

@@ -51,23 +51,43 @@ FrameTimeSummary FrameTimes::Summary(int count) const {
 void RenderCounts::Add(int drawCalls, long long fragments, int pixels) {
   draws_[size_t(next_)] = drawCalls;
   perPixel_[size_t(next_)] = fragments < 0 || pixels <= 0 ? -1.0f : float(double(fragments) / pixels);
+  byPass_[size_t(next_)] = false;
   next_ = (next_ + 1) % kCapacity;
   size_ = std::min(size_ + 1, kCapacity);
+}
+
+void RenderCounts::Add(const gl::RenderStats& stats, int pixels) {
+  const size_t at = size_t(next_);
+  Add(stats.drawCalls, stats.fragments, pixels);
+  if (!stats.passesCounted || pixels <= 0) return;
+  byPass_[at] = true;
+  for (size_t p = 0; p < passes_[at].size(); ++p)
+    passes_[at][p] = float(double(stats.passFragments[p]) / pixels);
 }
 
 RenderCountSummary RenderCounts::Summary(int count) const {
   const int n = std::clamp(count, 0, size_);
   if (n == 0) return {};
   double draws = 0, perPixel = 0;
-  int counted = 0;
+  int counted = 0, byPass = 0;
+  RenderCountSummary out;
   for (int i = 1; i <= n; ++i) {
     const size_t at = size_t((next_ - i + kCapacity) % kCapacity);
     draws += draws_[at];
+    if (byPass_[at]) {
+      ++byPass;
+      for (size_t p = 0; p < passes_[at].size(); ++p) out.passPerPixel[p] += passes_[at][p];
+    }
     if (perPixel_[at] < 0) continue;
     perPixel += perPixel_[at];
     ++counted;
   }
-  return {n, draws / n, counted ? perPixel / counted : -1.0};
+  out.frames = n;
+  out.drawCalls = draws / n;
+  out.fragmentsPerPixel = counted ? perPixel / counted : -1.0;
+  out.byPass = byPass > 0;
+  for (double& p : out.passPerPixel) p = byPass ? p / byPass : 0.0;
+  return out;
 }
 
 FramePacer::FramePacer() : frequency_(SDL_GetPerformanceFrequency()) {}

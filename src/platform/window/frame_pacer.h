@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/render/gl/frame.h"
+
 namespace hh {
 
 // Seconds a frame that has taken `elapsed` must still wait for `targetFrameRate` (0 when the target
@@ -39,10 +41,13 @@ class FrameTimes {
 
 // The renderer's counts of the recent frames: mean draw calls and mean fragment shader invocations per
 // screen pixel (-1 when the driver counted none of those frames).
+// By pass too, where the frames were counted by pass (means over those frames).
 struct RenderCountSummary {
   int frames = 0;
   double drawCalls = 0;
   double fragmentsPerPixel = -1;
+  bool byPass = false;
+  std::array<double, gl::kFragmentPasses> passPerPixel{};
 };
 
 class RenderCounts {
@@ -50,11 +55,16 @@ class RenderCounts {
   static constexpr int kCapacity = FrameTimes::kCapacity;
   // fragments < 0: not counted this frame.
   void Add(int drawCalls, long long fragments, int pixels);
+  // A frame's counts from the renderer, by pass where it counted them so.
+  void Add(const gl::RenderStats& stats, int pixels);
   RenderCountSummary Summary(int count) const;
 
  private:
+  using Passes = std::array<float, gl::kFragmentPasses>;
   std::array<int, kCapacity> draws_{};
   std::array<float, kCapacity> perPixel_{};
+  std::array<bool, kCapacity> byPass_{};
+  std::array<Passes, kCapacity> passes_{};
   int next_ = 0;
   int size_ = 0;
 };

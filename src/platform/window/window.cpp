@@ -95,7 +95,7 @@ bool WindowLoop::Step() {
   if (options_.beforeFrame) options_.beforeFrame(world_);
   world_.Tick(dt);
   const RenderStats& drawn = renderer_->stats();
-  counts_.Add(drawn.drawCalls, drawn.fragments, world_.app.screenWidth * world_.app.screenHeight);
+  counts_.Add(drawn, world_.app.screenWidth * world_.app.screenHeight);
   FulfilScreenshotRequests(world_, world_.app.screenWidth, world_.app.screenHeight);
   window_->Swap();
   if (world_.quitRequested()) return false;

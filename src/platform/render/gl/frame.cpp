@@ -4,6 +4,14 @@
 
 namespace hh::gl {
 
+const char* FragmentPassName(FragmentPass pass) {
+  static constexpr std::array<const char*, kFragmentPasses> kNames = {
+      "other",      "shadows", "terrain",   "trees", "props", "moving", "sky",
+      "projectors", "blended", "particles", "inset", "post",  "ui"};
+  const int i = int(pass);
+  return i >= 0 && i < kFragmentPasses ? kNames[size_t(i)] : "?";
+}
+
 Frustum Frustum::FromClip(const Matrix4x4& m) {
   Frustum f;
   // Rows of the matrix: clip = M * p; inside when -w <= x, y, z <= w.

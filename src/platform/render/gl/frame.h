@@ -1,11 +1,34 @@
 #pragma once
 // What one frame's passes share: the view being drawn, the sun and fog, and the counters.
 #include <array>
+#include <cstdint>
 
 #include "platform/core/math.h"
 #include "platform/render/mesh.h"
 
 namespace hh::gl {
+
+// What a frame's fragments are shaded for, in the breakdown counted on request
+// (GlRenderer::CountFragmentsByPass). Inset: cameras that draw into part of the screen (the minimap).
+enum class FragmentPass : uint8_t {
+  Other,
+  Shadows,
+  Terrain,
+  Trees,
+  Props,
+  Moving,
+  Sky,
+  Projectors,
+  Blended,
+  Particles,
+  Inset,
+  Post,
+  Ui,
+  Count
+};
+constexpr int kFragmentPasses = int(FragmentPass::Count);
+// Lower-case one-word names, as print-fps shows them.
+const char* FragmentPassName(FragmentPass pass);
 
 // Counted over a whole frame, every camera and the UI included.
 struct RenderStats {
@@ -20,6 +43,9 @@ struct RenderStats {
   // Fragment shader invocations of the frame, counted by a GL pipeline-statistics query; -1 where
   // the driver has none. Read a frame or two late so the CPU never waits for the GPU.
   long long fragments = -1;
+  // The same by pass, when counted by pass (then they add up to `fragments`); else all 0.
+  std::array<long long, kFragmentPasses> passFragments{};
+  bool passesCounted = false;
   void Count(int indexCount, int copies) {
     ++drawCalls;
     triangles += indexCount / 3 * copies;

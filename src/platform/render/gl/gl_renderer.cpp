@@ -182,6 +182,8 @@ bool GlRenderer::Impl::Init(World& world) {
   }
   spriteLookup = [this](std::string_view name) { return Sprite(name); };
   fragments.Init();
+  fragments.SetByPass(options.countPasses);
+  surfaces.SetCounter(&fragments);
   initialised = true;
   return true;
 }
@@ -205,6 +207,7 @@ bool GlRenderer::Impl::KeptShadowCurrent(Vector3 anchor, Vector3 sunDir, float d
 void GlRenderer::Impl::RenderShadows(const gl::View& view, gl::Lighting& light, const QualityLevel& q,
                                      const Light& sun) {
   if (!shadowMap.Ensure(q.shadowResolution)) return;
+  fragments.Pass(gl::FragmentPass::Shadows);
   const float distance = std::min(q.shadowDistance, view.drawDistance);
   // A grid step of whole texels a quarter of the shadowed distance long.
   const float texel = 2 * distance * 1.25f / float(shadowMap.size());
@@ -278,6 +281,8 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderScene& scene, Camera& cam,
   const Viewport vp = ViewportOf(cam, screenW, screenH);
   if (vp.width <= 0 || vp.height <= 0) return;
   ++building.cameras;
+  // Inside a camera's passes the opaque surfaces name their own kind; an inset (the minimap) is one.
+  const bool inset = !PaintsWholeScreen(cam, screenW, screenH);
   const gl::View view = ViewOf(cam, world.app);
   gl::Lighting light = LightingOf(scene);
   const QualityLevel& q = CurrentQuality(world.app);
@@ -313,20 +318,27 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderScene& scene, Camera& cam,
   gl::BuildRuns(opaque, items.matrices(), false, instances, runs);
   gl::SortFrontToBack(runs);
   surfaces.Upload(instances);
+  surfaces.SetCounter(inset ? nullptr : &fragments);
+  if (inset) fragments.Pass(gl::FragmentPass::Inset);
   surfaces.DrawSurfaces(view, light, runs, false, cache, building);
   // The sky after the opaque surfaces, so only what they leave open is shaded.
+  if (!inset) fragments.Pass(gl::FragmentPass::Sky);
   if (cam.clearFlags == CameraClearFlags::Skybox) effects.DrawSky(view, light, SkyOf(scene, view), building);
 
+  if (!inset) fragments.Pass(gl::FragmentPass::Projectors);
   DrawProjectors(scene, view, light);
 
   instances.clear();
   gl::BuildRuns(blended, items.matrices(), false, instances, runs);
   surfaces.Upload(instances);
   surfaces.DrawSurfaces(view, light, runs, true, cache, building);
+  surfaces.SetCounter(&fragments);
 
+  if (!inset) fragments.Pass(gl::FragmentPass::Particles);
   particles.assign(scene.particleSystems.begin(), scene.particleSystems.end());
   effects.DrawParticles(view, light, particles, q.particleBudget, cache, building);
   glDisable(GL_SCISSOR_TEST);
+  fragments.Pass(gl::FragmentPass::Post);
   ApplyScreenEffects(scene, cam, vp);
 }
 
@@ -371,10 +383,13 @@ void GlRenderer::Impl::Frame(World& world) {
     items.Collect(*scene, cache, TerrainCells(world.app.qualityLevel));
     for (Camera* cam : cameras) DrawCamera(world, *scene, *cam, w, h);
   }
+  fragments.Pass(gl::FragmentPass::Ui);
   ui.Draw(world, w, h, atlas, spriteLookup, cache, building);
   glBindVertexArray(0);
   fragments.EndFrame();
   building.fragments = fragments.last();
+  building.passesCounted = fragments.byPass() && building.fragments >= 0;
+  if (building.passesCounted) building.passFragments = fragments.passes();
   stats = building;
 }
 
@@ -435,6 +450,11 @@ void GlRenderer::RegisterSprite(std::string name, TexturePtr texture) {
 void GlRenderer::SetSpriteResolver(std::function<TexturePtr(std::string_view)> resolver) {
   impl_->resolver = std::move(resolver);
   impl_->resolved.clear();
+}
+
+void GlRenderer::CountFragmentsByPass(bool on) {
+  impl_->options.countPasses = on;
+  impl_->fragments.SetByPass(on);
 }
 
 void GlRenderer::ReleaseGpu() {

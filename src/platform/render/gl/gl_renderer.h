@@ -22,6 +22,9 @@ using RenderStats = gl::RenderStats;
 struct GlRendererOptions {
   std::string font = gl::kDefaultFont;
   std::string boldFont = gl::kDefaultBoldFont;
+  // Fragments counted pass by pass (RenderStats.passFragments); waits for the rasteriser at the end
+  // of every frame, so for finding where the fragments go, not for timing.
+  bool countPasses = false;
 };
 
 class GlRenderer : public WorldSystem {
@@ -48,6 +51,9 @@ class GlRenderer : public WorldSystem {
   // Textures for UI images, by sprite name. The resolver is asked for names not registered.
   void RegisterSprite(std::string name, TexturePtr texture);
   void SetSpriteResolver(std::function<TexturePtr(std::string_view)> resolver);
+
+  // See GlRendererOptions::countPasses; from the next frame on.
+  void CountFragmentsByPass(bool on);
 
   // Frees every GPU object. Call while the context is still current, before it is destroyed; the
   // next frame (with a new context) makes them again.

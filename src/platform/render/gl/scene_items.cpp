@@ -102,6 +102,7 @@ void SceneItems::Collect(RenderScene& scene, GpuCache& cache, int terrainCells) 
     const Matrix4x4 m = r->transform().localToWorldMatrix();
     SceneObject& o = AddObject(mesh, m, r->gameObject().layer());
     o.moving = Moved(*r, m);
+    if (o.moving) o.pass = FragmentPass::Moving;
     o.castShadows = r->castShadows();
     if (o.castShadows && !o.moving) {
       Sign(uint64_t(uintptr_t(r)));
@@ -142,6 +143,7 @@ void SceneItems::AddTerrain(Terrain& terrain, GpuCache& cache, int terrainCells)
     chunk.materialCount = 1;
     chunk.castShadows = false;  // a height field shades itself through its normals
     chunk.drawLast = true;
+    chunk.pass = FragmentPass::Terrain;
     materials_.push_back(ground);
   }
   if (!terrain.drawTreesAndFoliage) return;
@@ -156,6 +158,7 @@ void SceneItems::AddTerrain(Terrain& terrain, GpuCache& cache, int terrainCells)
     SceneObject& o = AddObject(mesh, m, terrain.gameObject().layer());
     o.maxDistance = terrain.treeDistance;
     o.projectable = false;
+    o.pass = FragmentPass::Trees;
     o.materialCount = int(mesh->submeshes.size());
     for (const SubMesh& s : mesh->submeshes) {
       const int slot = s.materialSlot;
@@ -187,7 +190,7 @@ void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
       const MaterialState* m = materials_[size_t(o.materials + i)];
       if (m->surface == Surface::Projector || m->surface == Surface::Particles) continue;
       const bool blend = m->blended();
-      DrawItem item{mesh, m, o.firstSub + i, o.matrix, blend ? distance : order, o.receiveShadows};
+      DrawItem item{mesh, m, o.firstSub + i, o.matrix, blend ? distance : order, o.receiveShadows, o.pass};
       (blend ? blended : opaque).push_back(item);
     }
   }
@@ -213,7 +216,7 @@ void SceneItems::SelectCasters(const Frustum& light, float minRadius, const View
     for (int i = 0; i < o.materialCount; ++i) {
       const MaterialState* m = materials_[size_t(o.materials + i)];
       if (m->blended()) continue;
-      out.push_back({mesh, m, o.firstSub + i, o.matrix, 0, true});
+      out.push_back({mesh, m, o.firstSub + i, o.matrix, 0, true, FragmentPass::Shadows});
     }
   }
   std::sort(out.begin(), out.end(), DepthBefore);
@@ -227,7 +230,7 @@ void SceneItems::SelectReceivers(const Frustum& projector, int ignoreLayers,
     if (!projector.Intersects(o.bounds)) continue;
     for (int i = 0; i < o.materialCount; ++i)
       if (!materials_[size_t(o.materials + i)]->blended())
-        out.push_back({o.mesh, nullptr, o.firstSub + i, o.matrix, 0, true});
+        out.push_back({o.mesh, nullptr, o.firstSub + i, o.matrix, 0, true, FragmentPass::Projectors});
   }
   std::sort(out.begin(), out.end(), DepthBefore);
 }
@@ -240,8 +243,8 @@ void BuildRuns(const std::vector<DrawItem>& items, const std::vector<Matrix4x4>&
                        (depthOnly || (runs.back().material == item.material &&
                                       runs.back().receiveShadows == item.receiveShadows));
     if (!joins)
-      runs.push_back(
-          {item.mesh, item.material, item.sub, item.receiveShadows, int(instances.size()), 0, item.distance});
+      runs.push_back({item.mesh, item.material, item.sub, item.receiveShadows, int(instances.size()), 0,
+                      item.distance, item.pass});
     instances.push_back(matrices[size_t(item.matrix)]);
     Run& run = runs.back();
     ++run.count;

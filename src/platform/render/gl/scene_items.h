@@ -35,6 +35,7 @@ struct SceneObject {
   float maxDistance = 1e30f;  // trees end at the terrain's tree distance
   bool drawLast = false;      // the ground: drawn after what stands on it so hidden pixels are skipped
   bool moving = false;        // moved in the last few seconds: its shadow is drawn every frame
+  FragmentPass pass = FragmentPass::Props;  // what its fragments count as, by pass
 };
 
 // Which shadow casters to pick: those that stay put (drawn into the kept map) or those that move.
@@ -47,6 +48,7 @@ struct DrawItem {
   int matrix = 0;
   float distance = 0;
   bool receiveShadows = true;
+  FragmentPass pass = FragmentPass::Props;
 };
 
 // A stretch of instance data drawn with one call.
@@ -57,7 +59,8 @@ struct Run {
   bool receiveShadows = true;
   int first = 0;  // index of the first matrix in the instance data
   int count = 0;
-  float distance = 0;  // of its nearest item
+  float distance = 0;                       // of its nearest item
+  FragmentPass pass = FragmentPass::Props;  // of its first item
 };
 
 class SceneItems {

@@ -139,6 +139,7 @@ void SurfacePass::DrawSurfaces(const View& view, const Lighting& light, const st
       bound = &m;
       BindMaterial(p, m, tex);
     }
+    if (counter_) counter_->Pass(blended ? FragmentPass::Blended : run.pass);
     Draw(run, stats);
   }
   if (blended) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/gl/fragment_counter.h"
 #include "platform/render/gl/frame.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gpu_cache.h"
@@ -26,6 +27,8 @@ class SurfacePass {
   bool Init(std::string_view glslVersion, std::string& error);
   void Release();
 
+  // Where the surfaces' fragments are counted by pass (not owned; may be null).
+  void SetCounter(FragmentCounter* counter) { counter_ = counter; }
   void Upload(const std::vector<Matrix4x4>& instances);
   // Opaque runs, or blended ones (alpha blending, no depth writes) in the order given.
   void DrawSurfaces(const View& view, const Lighting& light, const std::vector<Run>& runs, bool blended,
@@ -45,6 +48,7 @@ class SurfacePass {
   std::array<Program, kSurfaceVariants> surface_;
   Program depth_, projector_;
   Object instances_;
+  FragmentCounter* counter_ = nullptr;
 };
 
 }  // namespace hh::gl
