@@ -2,6 +2,7 @@
 // GPU copies of the shared assets: meshes (keyed by the Mesh they came from, re-uploaded when its
 // version moves), textures, and materials resolved into the values our shaders take. Entries whose
 // asset has gone are dropped by Sweep().
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -25,6 +26,8 @@ struct GpuMesh {
   // may stray from this one.
   const GpuMesh* coarser = nullptr;
   float coarserError = 0;
+  // A terrain chunk's four quarters (each with its own levels), drawn instead of it near the view.
+  std::array<const GpuMesh*, 4> quarters{};
 };
 
 // Meshes the renderer builds as one set from an asset (a terrain's chunks): the first mesh of each

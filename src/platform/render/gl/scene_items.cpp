@@ -22,6 +22,8 @@ constexpr float kShadowReachPerSize = 3.0f;
 constexpr float kMinCasterPixels = 10.0f;
 // Terrain detail at full quality, in the grid cells per side the quality levels ask for.
 constexpr float kFullTerrainCells = 256;
+// A terrain chunk nearer the view than this many times its width is drawn as its four quarters.
+constexpr float kGroundSplitReach = 0.5f;
 // An object still for this many frames counts as staying put again (its shadow goes into the kept map).
 constexpr uint64_t kStillFrames = 120;
 // Smaller changes of a matrix entry (metres, or about radians for the axes) are not a move.
@@ -46,6 +48,29 @@ bool Before(const DrawItem& a, const DrawItem& b) {
 bool DepthBefore(const DrawItem& a, const DrawItem& b) {
   if (a.mesh != b.mesh) return a.mesh < b.mesh;
   return a.sub < b.sub;
+}
+
+float DistanceToBox(Vector3 p, const Bounds& b) {
+  const Vector3 nearest{std::clamp(p.x, b.min.x, b.max.x), std::clamp(p.y, b.min.y, b.max.y),
+                        std::clamp(p.z, b.min.z, b.max.z)};
+  return Vector3::Distance(p, nearest);
+}
+
+// A terrain chunk, or near the view its quarters (and theirs), each at the level of detail its own
+// distance allows: the far side of the chunk under the camera is not drawn with the small triangles
+// its near side needs (a rasteriser pays for every 4 x 4 pixel block each triangle touches).
+void AddGround(const GpuMesh* chunk, const Matrix4x4& place, const View& view, DrawItem item,
+               std::vector<DrawItem>& out) {
+  const Bounds box = TransformBounds(chunk->bounds, place);
+  if (!view.frustum.Intersects(box)) return;
+  const float distance = DistanceToBox(view.position, box);
+  if (chunk->quarters[0] && !view.orthographic && distance < kGroundSplitReach * box.size().x) {
+    for (const GpuMesh* quarter : chunk->quarters)
+      if (quarter) AddGround(quarter, place, view, item, out);
+    return;
+  }
+  item.mesh = LevelOfDetail(chunk, 1, distance, view);
+  out.push_back(item);
 }
 
 }  // namespace
@@ -185,6 +210,12 @@ void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
     if (!view.orthographic && o.radius * view.pixelHeight < distance * view.tanHalfFov) continue;
     if (!view.frustum.IntersectsSphere(o.centre, o.radius) || !view.frustum.Intersects(o.bounds)) continue;
     const float order = o.drawLast ? 1e30f : std::max(0.0f, distance - o.radius);
+    if (const MaterialState* ground = o.materialCount == 1 ? materials_[size_t(o.materials)] : nullptr;
+        o.mesh->quarters[0] && ground && !ground->blended()) {
+      AddGround(o.mesh, matrices_[size_t(o.matrix)], view,
+                {o.mesh, ground, o.firstSub, o.matrix, order, o.receiveShadows, o.pass}, opaque);
+      continue;
+    }
     const GpuMesh* mesh = LevelOfDetail(o.mesh, o.scale, distance - o.radius, view);
     for (int i = 0; i < o.materialCount; ++i) {
       const MaterialState* m = materials_[size_t(o.materials + i)];

@@ -43,7 +43,9 @@ MeshData TerrainChunkMesh(const TerrainData& data, int x0, int z0, int cells, in
       // Clockwise seen from above.
       mesh.indices.insert(mesh.indices.end(), {a, c, d, a, d, b});
     }
-  // The skirt: the edge's ring of samples, each with a copy hanging below it, drawn from both sides.
+  // The skirt: the edge's ring of samples, each with a copy hanging below it, facing out. Where two
+  // chunks meet, the one beyond the edge shows its outer face to the camera, which is all a crack
+  // between them can reveal; the inner faces would only be drawn behind the ground.
   std::vector<uint32_t> ring;
   for (int i = 0; i < n - 1; ++i) ring.push_back(uint32_t(i));
   for (int j = 0; j < n - 1; ++j) ring.push_back(uint32_t(j * n + n - 1));
@@ -58,7 +60,7 @@ MeshData TerrainChunkMesh(const TerrainData& data, int x0, int z0, int cells, in
   for (size_t k = 0; k < ring.size(); ++k) {
     const uint32_t t0 = ring[k], t1 = ring[(k + 1) % ring.size()];
     const auto b0 = uint32_t(first + k), b1 = uint32_t(first + (k + 1) % ring.size());
-    mesh.indices.insert(mesh.indices.end(), {t0, t1, b1, t0, b1, b0, t0, b1, t1, t0, b0, b1});
+    mesh.indices.insert(mesh.indices.end(), {t0, t1, b1, t0, b1, b0});
   }
   mesh.submeshes.push_back({0, uint32_t(mesh.indices.size()), 0});
   return mesh;
@@ -85,6 +87,36 @@ float TerrainChunkError(const TerrainData& data, int x0, int z0, int cells, int 
   return worst;
 }
 
+namespace {
+
+// One chunk (every level of it) and, while it is larger than a leaf, its quarters; returns its finest.
+GpuMesh* BuildChunk(const TerrainData& data, float detail, int x0, int z0, int span, MeshSet& out) {
+  GpuMesh* finest = nullptr;
+  GpuMesh* finer = nullptr;
+  for (int stride : kStrides) {
+    if (stride > span || span % stride != 0) break;
+    const float error = TerrainChunkError(data, x0, z0, span, stride);
+    auto gpu = std::make_unique<GpuMesh>();
+    UploadMesh(*gpu, TerrainChunkMesh(data, x0, z0, span, stride, error + kSkirtSpare));
+    if (finer) {
+      finer->coarser = gpu.get();
+      finer->coarserError = error * detail;
+    } else {
+      finest = gpu.get();
+    }
+    finer = gpu.get();
+    out.meshes.push_back(std::move(gpu));
+  }
+  const int half = span / 2;
+  if (finest && half >= kTerrainLeafCells && span % 2 == 0)
+    for (int k = 0; k < 4; ++k)
+      finest->quarters[size_t(k)] =
+          BuildChunk(data, detail, x0 + (k % 2) * half, z0 + (k / 2) * half, half, out);
+  return finest;
+}
+
+}  // namespace
+
 void BuildTerrainChunks(const TerrainData& data, float detail, MeshSet& out) {
   out.pieces.clear();
   out.meshes.clear();
@@ -93,21 +125,7 @@ void BuildTerrainChunks(const TerrainData& data, float detail, MeshSet& out) {
   for (int z0 = 0; z0 < cells; z0 += size)
     for (int x0 = 0; x0 < cells; x0 += size) {
       const int span = std::min(size, std::min(cells - x0, cells - z0));
-      GpuMesh* finer = nullptr;
-      for (int stride : kStrides) {
-        if (stride > span || span % stride != 0) break;
-        const float error = TerrainChunkError(data, x0, z0, span, stride);
-        auto gpu = std::make_unique<GpuMesh>();
-        UploadMesh(*gpu, TerrainChunkMesh(data, x0, z0, span, stride, error + kSkirtSpare));
-        if (finer) {
-          finer->coarser = gpu.get();
-          finer->coarserError = error / detail;
-        } else {
-          out.pieces.push_back(gpu.get());
-        }
-        finer = gpu.get();
-        out.meshes.push_back(std::move(gpu));
-      }
+      if (GpuMesh* chunk = BuildChunk(data, detail, x0, z0, span, out)) out.pieces.push_back(chunk);
     }
 }
 

@@ -14,6 +14,7 @@ class TerrainData;
 namespace hh::gl {
 
 inline constexpr int kTerrainChunkCells = 64;  // grid cells per chunk side at full resolution
+inline constexpr int kTerrainLeafCells = 16;   // the smallest quarter a chunk is split into
 
 // One chunk at one resolution: the samples from (x0, z0) over `cells` cells each way, every `stride`
 // samples, in the terrain's local metres, with a skirt `skirt` metres deep round its edges.
@@ -22,7 +23,8 @@ MeshData TerrainChunkMesh(const TerrainData& data, int x0, int z0, int cells, in
 float TerrainChunkError(const TerrainData& data, int x0, int z0, int cells, int stride);
 
 // Builds and uploads every chunk at every level into the set: its pieces are the chunks' finest meshes,
-// each chaining its coarser levels. Errors are divided by `detail` (1 at full quality; more draws the
+// each chaining its coarser levels and holding its quarters (down to kTerrainLeafCells), which are
+// drawn instead of it near the view. Errors are scaled by `detail` (1 at full quality; less draws the
 // coarser levels nearer, for slow devices).
 void BuildTerrainChunks(const TerrainData& data, float detail, MeshSet& out);
 
