@@ -16,6 +16,8 @@
 #include "content/mission/mission_traffic.h"
 #include "driving/traffic_system.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/primitive_colliders.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_scene.h"
 #include "shell/pref_keys.h"
@@ -93,6 +95,56 @@ TEST_F(MissionTraffic, LanesJoinAtEveryJunction) {
     ASSERT_TRUE(at.segment) << "hop " << hop;
   }
   EXPECT_GE(visited.size(), 5u) << "the lanes lead on through the network";
+}
+
+// A car holds itself level at its lane's height (it does not pitch with the road), so its solid box must
+// clear the ground under every corner along every lane, over crests, in dips and on the steepest grade,
+// with room to spare: a box that scraped the terrain at speed wrecked the car and left it in the road.
+TEST_F(MissionTraffic, CarBoxesClearTheGroundAlongEveryLane) {
+  constexpr float kRoom = 0.15f;  // metres kept for a car off its lane's middle and the ground's facets
+  ASSERT_NE(traffic, nullptr);
+  Run(5.1);  // the lanes are laid
+  Physics* physics = PhysicsOf(world);
+  ASSERT_NE(physics, nullptr);
+  std::vector<RoadSegment*> roads;
+  world.FindObjectsOfType(roads);
+  ASSERT_FALSE(roads.empty());
+  std::vector<RaycastHit> hits;
+  for (const Ref<GameObject>& t : traffic->IaCars) {
+    const BoxCollider* box = t->GetComponent<BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    const Vector3 half = box->size * 0.5f;
+    const float bottom = box->center.y - half.y;
+    float worst = -1e9f;
+    std::string where;
+    for (const RoadSegment* road : roads)
+      for (int side = 0; side < 2; ++side)
+        for (int k = 0; k + 1 < road->waypointCount(); ++k) {
+          const Vector3 a = road->NodePosition(side, k), b = road->NodePosition(side, k + 1);
+          const Quaternion heading = road->HeadingAt(side, k);
+          const int steps = std::max(1, int(Vector3::Distance(a, b) / 2));
+          for (int i = 0; i <= steps; ++i) {
+            const Vector3 at = Vector3::Lerp(a, b, float(i) / float(steps));
+            for (float sx : {-1.0f, 1.0f})
+              for (float sz : {-1.0f, 0.0f, 1.0f}) {
+                const Vector3 corner =
+                    at + heading * Vector3{box->center.x + sx * half.x, bottom, box->center.z + sz * half.z};
+                physics->RaycastAll(corner + Vector3{0, 3, 0}, Vector3::down(), hits, 6, ~0, false);
+                for (const RaycastHit& hit : hits) {
+                  if (hit.transform->gameObject().name() != "Terrain") continue;
+                  const float dig = hit.point.y - corner.y;
+                  if (dig > worst) {
+                    worst = dig;
+                    where = road->gameObject().name() + " side " + std::to_string(side) + " node " +
+                            std::to_string(k) + " at " + std::to_string(int(at.x)) + "," +
+                            std::to_string(int(at.z));
+                  }
+                }
+              }
+          }
+        }
+    EXPECT_LT(worst, -kRoom) << t->name() << " comes within " << -worst << " m of the ground on " << where;
+  }
 }
 
 TEST_F(MissionTraffic, CarsDriveOnTheRightWithoutOverlapAndTheDrawsStaySmall) {

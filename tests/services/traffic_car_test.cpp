@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "services/city_fixture.h"
 
 namespace hh::test {
@@ -22,6 +25,85 @@ TEST_F(TrafficCarTest, FollowsItsLaneAtCruiseSpeedIntoTheLinkedSegment) {
   EXPECT_NEAR(car.speed(), 10, 0.01f);
   EXPECT_NEAR((car.transform().forward() - Vector3::forward()).magnitude(), 0, 0.01f);
 }
+
+class TrafficCarGrade : public CityWorld, public ::testing::WithParamInterface<float> {};
+
+// A car climbing or descending the steepest paved grade keeps to the lane's height instead of lagging
+// below it uphill (its box then ploughed into the road) or floating above it downhill.
+TEST_P(TrafficCarGrade, KeepsToTheLaneHeightOnAGrade) {
+  const float grade = GetParam();
+  RoadSegment& road = Path("Road", {{0, 0, 0}, {0, 0, 40}, {0, grade * 80, 120}, {0, grade * 80, 200}});
+  TrafficCar& car = Car(road, 0, 0, 12);
+  float worst = 0;
+  int samples = 0;
+  for (int i = 0; i < 12 * 60; ++i) {
+    world.Tick(kFrame);
+    const Vector3 at = car.transform().position();
+    if (at.z < 60 || at.z > 110) continue;
+    ++samples;
+    worst = std::max(worst, std::fabs(at.y - grade * (at.z - 40)));
+  }
+  ASSERT_GT(samples, 100) << "the car reached the grade";
+  EXPECT_NEAR(car.speed(), 12, 0.5f);
+  EXPECT_LT(worst, 0.04f) << "metres off the lane's height";
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, TrafficCarGrade, ::testing::Values(0.08f, -0.08f));
+
+enum class LaneEnd { TurnRound, Corner, Nowhere };
+
+struct LaneEndCase {
+  const char* name;
+  LaneEnd end;
+};
+
+class TrafficCarLaneEnd : public CityWorld, public ::testing::WithParamInterface<LaneEndCase> {};
+
+// At a road's end that links back onto its other lane the car turns round and drives back; at a sharp
+// corner into the next segment it keeps its lane; where the lane links nowhere it stops at the end.
+// Arriving at cruise speed, a car used to slide wide at the first two, lose its lane and stand as a
+// wreck, and to run past the third and stand for good off the road.
+TEST_P(TrafficCarLaneEnd, TheCarKeepsToTheLanesAtTheEnd) {
+  const LaneEndCase c = GetParam();
+  RoadSegment& road = Road("Road", {0, 40, 80});
+  RoadSegment* next =
+      c.end == LaneEnd::Corner ? &Path("Next", {{0, 0, 80}, {40, 0, 80}, {80, 0, 80}}) : nullptr;
+  if (c.end != LaneEnd::Nowhere)
+    Link(next ? std::vector<RoadSegment*>{&road, next} : std::vector<RoadSegment*>{&road});
+  TrafficCar& car = Car(road, 0, 0, 12);
+  float farthest = 0;
+  for (int i = 0; i < 18 * 60; ++i) {
+    world.Tick(kFrame);
+    farthest = std::max(farthest, car.transform().position().z);
+  }
+  EXPECT_FALSE(car.crashed());
+  const Vector3 at = car.transform().position();
+  switch (c.end) {
+    case LaneEnd::TurnRound:
+      EXPECT_EQ(car.side, 1);
+      EXPECT_NEAR(at.x, -2, 0.3f) << "on the other lane";
+      EXPECT_LT(at.z, 60) << "driving back";
+      EXPECT_LT(farthest, 84) << "it turned at the end";
+      break;
+    case LaneEnd::Corner:
+      EXPECT_EQ(car.road.get(), next);
+      EXPECT_NEAR(at.z, 78, 0.3f) << "on the lane";
+      EXPECT_GT(at.x, 60);
+      EXPECT_LT(farthest, 81.5f) << "it did not slide wide";
+      break;
+    case LaneEnd::Nowhere:
+      EXPECT_FLOAT_EQ(car.speed(), 0);
+      EXPECT_LT(at.z + car.noseOffset, 81) << "stopped at the end";
+      EXPECT_GT(at.z + car.noseOffset, 76);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, TrafficCarLaneEnd,
+                         ::testing::Values(LaneEndCase{"turnRound", LaneEnd::TurnRound},
+                                           LaneEndCase{"corner", LaneEnd::Corner},
+                                           LaneEndCase{"nowhere", LaneEnd::Nowhere}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrafficCarTest, StopsShortOfARedLightAndGoesOnGreen) {
   RoadSegment& road = Road("Road", {0, 30, 60, 90});
@@ -144,6 +226,42 @@ TEST_F(TrafficCarTest, AHardHitStopsItForGood) {
   Run(4);
   EXPECT_FLOAT_EQ(car.speed(), 0);
 }
+
+struct HitRuleCase {
+  const char* name;
+  Vector3 relativeVelocity;  // of the other body
+  Vector3 normal;            // of the contact, from the other body towards the car
+  bool wrecks;
+};
+
+class TrafficCarHitRule : public CityWorld, public ::testing::WithParamInterface<HitRuleCase> {};
+
+// What wrecks a car is the closing speed of a hit, not the speed at which it slides along something:
+// a level car brushing the ground of a grade at cruise speed, or scraping along a wall, drives on.
+TEST_P(TrafficCarHitRule, OnlyAHardClosingHitWrecksTheCar) {
+  const HitRuleCase c = GetParam();
+  RoadSegment& road = Road("Road", {0, 100, 200});
+  TrafficCar& car = Car(road, 0, 0, 10);
+  Run(3);
+  Collision hit;
+  hit.relativeVelocity = c.relativeVelocity;
+  hit.contacts[0].normal = c.normal.normalized();
+  hit.contactCount = 1;
+  car.OnCollisionEnter(hit);
+  EXPECT_EQ(car.crashed(), c.wrecks);
+  Run(2);
+  EXPECT_EQ(car.speed() > 5, !c.wrecks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, TrafficCarHitRule,
+                         ::testing::Values(HitRuleCase{"headOn", {0, 0, -9}, {0, 0, -1}, true},
+                                           HitRuleCase{"fromTheSide", {7, 0, 0}, {1, 0, 0}, true},
+                                           HitRuleCase{"aslant", {6, 0, -6}, {1, 0, -1}, true},
+                                           HitRuleCase{"groundOfAGrade", {0, 0, -11}, {0, 1, 0.08f}, false},
+                                           HitRuleCase{"groundBelow", {0, -1, -12}, {0, 1, 0}, false},
+                                           HitRuleCase{"scrapeAlongAWall", {0, 0, -10}, {1, 0, 0.2f}, false},
+                                           HitRuleCase{"softBump", {0, 0, -3}, {0, 0, -1}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrafficCarTest, ABodyRammingItStopsIt) {
   RoadSegment& road = Road("Road", {0, 100, 200});

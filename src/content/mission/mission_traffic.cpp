@@ -32,7 +32,8 @@ constexpr std::string_view kLightsOutOf = "TownStreetEast";  // starts there
 constexpr float kLaneHeight = 0.06f;                         // the road surface
 constexpr float kLongestGap = 40;                            // metres between a lane's nodes at most
 constexpr float kCornerCut = 0.35f;                          // metres a lane may cut inside a bend
-constexpr float kCrestCut = 0.08f;  // or above or below the road over a crest or a dip
+constexpr float kCrestCut = 0.08f;   // or above or below the road over a crest or a dip
+constexpr float kUnderside = 0.45f;  // metres from the wheels' bottom to the car's solid box
 
 RoadSegment& AddSegment(World& world, Transform& parent, const std::string& name,
                         const std::vector<Vector3>& nodes) {
@@ -114,10 +115,11 @@ GameObject& MakeCarTemplate(World& world, MaterialPalette& palette, const Materi
   MeshRenderer& renderer = car.AddComponent<MeshRenderer>();
   renderer.sharedMaterials = {material};
   if (world.app.qualityLevel <= 1) renderer.shadowCastingMode = ShadowCasting::Off;
-  // The box sits clear of the road so the car never rubs on the ground.
+  // The box sits clear of the road so the car never rubs on the ground: a car holds itself level and
+  // does not pitch with the road, so on the steepest grade its ends come 0.2 m nearer the surface.
   BoxCollider& box = car.AddComponent<BoxCollider>();
-  box.center = bounds.center() + Vector3{0, 0.1f, 0};
-  box.size = bounds.size() - Vector3{0, 0.2f, 0};
+  box.center = bounds.center() + Vector3{0, kUnderside * 0.5f, 0};
+  box.size = bounds.size() - Vector3{0, kUnderside, 0};
   Rigidbody& body = car.AddComponent<Rigidbody>();
   body.mass = 1300;  // the car carries it (no gravity, upright) and drives it with bounded forces
   TrafficCar& driver = car.AddComponent<TrafficCar>();

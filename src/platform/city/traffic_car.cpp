@@ -24,12 +24,34 @@ constexpr float kMinAim = 3;           // metres
 constexpr float kLift = 5;             // per second: how fast the car settles to the lane's height
 constexpr float kMaxLift = 2;          // m/s
 constexpr float kLiftAccel = 20;       // m/s², the springs
+constexpr float kGradeSpan = 2;        // metres ahead over which the lane's grade is read
 constexpr float kLost = 8;             // metres off its lane: pushed away, the car gives up
 constexpr float kGroundNormal = 0.7f;  // a sensor hit facing up this much is the road, not an obstacle
 constexpr int kSensorPieces = 3;       // the sensor follows the lane ahead in this many straight sweeps
+constexpr float kTurnStep = 3;         // metres: the lane ahead is read in pieces this long
+constexpr float kTurnWatch = 36;       // and this far
+constexpr float kGentleTurn = 25;      // degrees off the car's heading: taken at cruise speed
+constexpr float kSharpTurn = 90;       // taken at kCornerSpeed
+constexpr float kTurnRound = 150;      // the turn onto the other lane at a road's end
+constexpr float kCornerSpeed = 3.5f;   // m/s
+constexpr float kRoundSpeed = 2;       // m/s
+constexpr float kTurnBrake = 3;        // m/s², a gentle slowing for a corner
 
 Vector3 Flat(Vector3 v) {
   return {v.x, 0, v.z};
+}
+
+// How hard a collision hits the car: the closing speed along the contact normals, not the speed at
+// which the two slide past each other; a touch from below (the ground) is no hit at all.
+float ImpactSpeed(const Collision& c) {
+  if (c.contactCount == 0) return c.relativeVelocity.magnitude();
+  float most = 0;
+  for (int i = 0; i < std::min(c.contactCount, Collision::kMaxContacts); ++i) {
+    const Vector3 n = c.contacts[i].normal;  // from the other collider towards the car
+    if (n.y > kGroundNormal) continue;
+    most = std::max(most, std::fabs(Vector3::Dot(c.relativeVelocity, n)));
+  }
+  return most;
 }
 
 // Where a car is on the lanes: the lane and the node it heads for.
@@ -129,7 +151,7 @@ void TrafficCar::Remove() {
 }
 
 void TrafficCar::OnCollisionEnter(const Collision& collision) {
-  if (collision.relativeVelocity.magnitude() >= crashSpeed) crashed_ = true;
+  if (ImpactSpeed(collision) >= crashSpeed) crashed_ = true;
   if (auto* o = dynamic_cast<TrafficCarOwner*>(owner.get())) o->OnTrafficCarHit(*this, collision);
 }
 
@@ -175,7 +197,9 @@ void TrafficCar::FixedUpdate() {
     planar = dir * speed_ + Vector3::MoveTowards(flat - dir * along, Vector3::zero(), grip * dt);
     turn = YawRateTowards(LookAhead(onLane, std::max(2.0f, noseOffset)) - at, dt);
   }
-  const float lift = std::clamp((onLane.y - at.y) * kLift, -kMaxLift, kMaxLift);
+  // The lane's own rise at the speed driven, and a pull back to its height: no lag on a grade.
+  const float rise = Vector3::Dot(planar, dir) * LaneGrade(onLane);
+  const float lift = rise + std::clamp((onLane.y - at.y) * kLift, -kMaxLift, kMaxLift);
   const Vector3 next = planar + Vector3{0, math::MoveTowards(v.y, lift, kLiftAccel * dt), 0};
   if (rb) {
     rb->SetVelocity(next);
@@ -236,7 +260,31 @@ Vector3 TrafficCar::ClosestOnLane(Vector3 at) const {
 
 float TrafficCar::TargetSpeed(Vector3 at, Vector3 onLane) const {
   if (crashed_ || deadEnd_) return 0;
-  return std::min({cruiseSpeed, SpeedForLight(at), SpeedForObstacle(at, onLane)});
+  return std::min({cruiseSpeed, SpeedForLight(at), SpeedForObstacle(at, onLane), SpeedForLaneAhead(onLane)});
+}
+
+// Sharp corners where lanes join, and the turn onto the other lane at a road's end, are taken slowly:
+// a car arriving at cruise speed slid wide and lost its lane. Where the lanes end and link nowhere the
+// car stops at the last node.
+float TrafficCar::SpeedForLaneAhead(Vector3 onLane) const {
+  LaneCursor cursor{road, side, nextNode};
+  Vector3 at = onLane;
+  Vector3 previous = at;
+  if (!Advance(cursor, at, kTurnStep))
+    return std::sqrt(2 * braking * std::max(0.0f, Vector3::Distance(previous, at) - noseOffset));
+  const Vector3 heading = Flat(at - previous).normalized();
+  float limit = cruiseSpeed;
+  for (float from = kTurnStep; from < kTurnWatch; from += kTurnStep) {
+    previous = at;
+    const bool more = Advance(cursor, at, kTurnStep);
+    const float run = from + Vector3::Distance(previous, at);
+    if (!more) return std::min(limit, std::sqrt(2 * braking * std::max(0.0f, run - noseOffset)));
+    const float turn = Vector3::Angle(heading, Flat(at - previous));
+    const float t = std::clamp((turn - kGentleTurn) / (kSharpTurn - kGentleTurn), 0.0f, 1.0f);
+    const float corner = math::Lerp(cruiseSpeed, turn >= kTurnRound ? kRoundSpeed : kCornerSpeed, t);
+    limit = std::min(limit, std::sqrt(corner * corner + 2 * kTurnBrake * from));
+  }
+  return limit;
 }
 
 // The speed from which braking still stops the nose short of a light that is not green; amber is
@@ -283,6 +331,12 @@ float TrafficCar::SpeedForObstacle(Vector3 at, Vector3 onLane) const {
     from = to;
   }
   return cruiseSpeed;
+}
+
+float TrafficCar::LaneGrade(Vector3 onLane) const {
+  const Vector3 ahead = LookAhead(onLane, kGradeSpan);
+  const float run = Flat(ahead - onLane).magnitude();
+  return run > 0.1f ? (ahead.y - onLane.y) / run : 0;
 }
 
 Vector3 TrafficCar::LookAhead(Vector3 at, float metres) const {

@@ -54,7 +54,7 @@ class TrafficCar : public Behaviour {
   float halfWidth = 0.85f;         // the sensor is as wide as the car
   float sensorHeight = 0.8f;       // centre of the sensor above the car's origin
   float sensorHalfHeight = 0.55f;  // it looks from this much below to this much above that
-  float crashSpeed = 5;            // relative speed of a hit that stops the car for good
+  float crashSpeed = 5;            // closing speed of a hit that wrecks the car
 
   TrafficCar() = default;
   TrafficCar(const TrafficCar& o);
@@ -79,8 +79,11 @@ class TrafficCar : public Behaviour {
   float TargetSpeed(Vector3 at, Vector3 onLane) const;
   float SpeedForLight(Vector3 at) const;
   float SpeedForObstacle(Vector3 at, Vector3 onLane) const;
+  float SpeedForLaneAhead(Vector3 onLane) const;
   // The point `metres` ahead along the lanes from `at` (a point on the lane), without moving.
   Vector3 LookAhead(Vector3 at, float metres) const;
+  // Rise per metre of the lane just ahead of `onLane`.
+  float LaneGrade(Vector3 onLane) const;
   float YawRateTowards(Vector3 facing, float dt);
 
   Ref<Rigidbody> body_;
