@@ -288,6 +288,35 @@ bool TrafficSystem::IsPlayerRig(const Transform& t) const {
   return false;
 }
 
+bool TrafficSystem::MayClear(const TrafficCar& car) {
+  const Transform* p = player.get();
+  if (!p) return false;
+  const Vector3 eye = p->position();
+  const Vector3 at = car.transform().position();
+  if (Vector3::Distance(eye, at) < kOutOfReach) return false;
+  for (float height : {4.0f, 1.0f})
+    if (ClearLineTo(eye + kUp * height, at + kUp * height, car)) return false;
+  cameras_.clear();
+  world().FindGameObjectsWithTag("MainCamera", cameras_);
+  for (const GameObject* camera : cameras_)
+    if (camera->activeInHierarchy() && ClearLineTo(camera->transform().position(), at + kUp, car))
+      return false;
+  return true;
+}
+
+bool TrafficSystem::ClearLineTo(Vector3 from, Vector3 to, const TrafficCar& car) const {
+  const Physics* physics = PhysicsOf(world());
+  if (!physics) return true;
+  const Vector3 line = to - from;
+  const float length = line.magnitude();
+  if (length < 1e-3f) return true;
+  physics->RaycastAll(from, line / length, lineHits_, length, ~0, false);
+  for (const RaycastHit& hit : lineHits_)
+    if (hit.transform && !hit.transform->IsChildOf(car.transform()) && !IsPlayerRig(*hit.transform))
+      return false;
+  return true;
+}
+
 bool TrafficSystem::InTheFieldOfVision(Vector3 source, Vector3 target) const {
   if (!Linecast(source + kUp * 4, target + kUp * 4)) return true;
   return !Linecast(source + kUp, target + kUp);

@@ -67,7 +67,11 @@ class TrafficSystem : public Behaviour, public TrafficCarOwner {
   void OnTrafficCarRemoved(TrafficCar& car) override;
   void OnTrafficCarHit(TrafficCar& car, const Collision& collision) override;
   // The player's object or a part of it, or the trailer (tagged "Trailer") or a part of that.
-  bool IsPlayerRig(const Transform& t) const;
+  bool IsPlayerRig(const Transform& t) const override;
+  // Ours, on top of the cars' own removal: a car that has given up (a wreck, or one standing for good)
+  // leaves only beyond reach of the truck and out of its sight (InTheFieldOfVision's two lines, and the
+  // camera's line), so no car vanishes before the player's eyes; the next top-up refills its slot.
+  bool MayClear(const TrafficCar& car) override;
 
  private:
   Routine WaitThenLoad(float waitTime);
@@ -78,10 +82,14 @@ class TrafficSystem : public Behaviour, public TrafficCarOwner {
   void PlaceCar(const WpDataSpawn& p, Transform* container);
   void LinkCar(TrafficCar& car);
   bool Linecast(Vector3 from, Vector3 to) const;
+  // A line from `from` to `to` that meets nothing but `car` and the player's rig.
+  bool ClearLineTo(Vector3 from, Vector3 to, const TrafficCar& car) const;
   bool SpotTaken(Vector3 at) const;
 
   std::vector<RoadSegment*> segments_;  // scratch of the set-up passes
   mutable std::vector<Collider*> overlap_;
+  mutable std::vector<RaycastHit> lineHits_;
+  std::vector<GameObject*> cameras_;
 };
 
 }  // namespace hh

@@ -16,15 +16,20 @@
 
 namespace hh::test {
 
-// Counts the cars that report their removal, and their collisions.
+// Counts the cars that report their removal, and their collisions; `rig` is the player's vehicle, and
+// a car that has given up may leave when `mayClear` says so.
 class CarCounter : public Behaviour, public TrafficCarOwner {
   HH_CLASS(CarCounter, Behaviour)
 
  public:
   int removed = 0;
   int hits = 0;
+  Ref<Transform> rig;
+  bool mayClear = true;
   void OnTrafficCarRemoved(TrafficCar&) override { ++removed; }
   void OnTrafficCarHit(TrafficCar&, const Collision&) override { ++hits; }
+  bool IsPlayerRig(const Transform& t) const override { return rig && t.IsChildOf(*rig.get()); }
+  bool MayClear(const TrafficCar&) override { return mayClear; }
 };
 
 class CityWorld : public ::testing::Test {

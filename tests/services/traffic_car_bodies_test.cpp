@@ -10,6 +10,11 @@ namespace hh::test {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+constexpr float kWreckLies = 30;  // seconds, longer than the car takes to come up and wait behind it
+
+// What stands on the lane: a body the test takes away, the player's truck (the cars wait as long as it
+// stands), a wrecked traffic car, or a heap that never moves (a log pile, a pile-up).
+enum class Ahead { Body, PlayersTruck, Wreck, Heap };
 
 struct StandCase {
   const char* name;
@@ -19,6 +24,8 @@ struct StandCase {
   float lateral;  // metres right of the lane's centre
   float yaw;      // degrees from the lane's heading
   bool blocks = true;
+  Ahead ahead = Ahead::Body;
+  bool seen = false;  // the player sees the place: nothing is cleared there
 };
 
 class StandingBody : public CityWorld, public ::testing::WithParamInterface<StandCase> {};
@@ -26,7 +33,9 @@ class StandingBody : public CityWorld, public ::testing::WithParamInterface<Stan
 // A truck, a trailer's deck alone (high over the road, as the old sensor rays passed under it), a
 // truck across the lane or half in it, a truck round a bend: the car stops short of it without a
 // touch, waits as long as it stands, and drives on once it is gone. A truck just beside the lane is
-// passed.
+// passed. Behind the player's truck the cars wait for good, the queue too; a wreck is cleared after a
+// while and the car drives on; behind a heap that never moves the car itself gives up and is cleared;
+// where the player sees it, neither is cleared.
 TEST_P(StandingBody, ACarStopsBehindItAndWaits) {
   const StandCase c = GetParam();
   std::vector<Vector3> nodes;
@@ -43,10 +52,37 @@ TEST_P(StandingBody, ACarStopsBehindItAndWaits) {
   const Vector3 ahead = road.HeadingAt(0, node) * Vector3::forward();
   const Vector3 right{ahead.z, 0, -ahead.x};
   const float heading = std::atan2(ahead.x, ahead.z) * 180 / kPi;
-  Rigidbody& body = Heavy(lane + right * c.lateral, c.size, c.bottom, heading + c.yaw);
   CarCounter& counter = world.CreateObject("Counter").AddComponent<CarCounter>();
+  counter.mayClear = !c.seen;
+  GameObject& player = world.CreateObject("Player");
+  player.transform().SetPosition(lane + ahead * 60);
+  const auto drive = [&](TrafficCar& driver) {
+    driver.owner = Ref<Behaviour>(counter);
+    driver.player = Ref<Transform>(player.transform());
+    driver.StartRemovalCheck();
+  };
+  Rigidbody* standing = nullptr;
+  Ref<GameObject> obstacle;
+  if (c.ahead == Ahead::Wreck) {
+    TrafficCar& wreck = Car(road, 0, node, 0, c.bend ? 0.0f : 20.0f);
+    wreck.wreckClearAfter = kWreckLies;
+    Collision hard;
+    hard.relativeVelocity = {0, 0, -9};
+    wreck.OnCollisionEnter(hard);
+    ASSERT_TRUE(wreck.crashed());
+    drive(wreck);
+    standing = wreck.GetComponent<Rigidbody>();
+    obstacle = Ref<GameObject>(wreck.gameObject());
+  } else if (c.ahead == Ahead::Heap) {
+    obstacle = Ref<GameObject>(Block(lane, c.size));
+  } else {
+    standing = &Heavy(lane + right * c.lateral, c.size, c.bottom, heading + c.yaw);
+    obstacle = Ref<GameObject>(standing->gameObject());
+    if (c.ahead == Ahead::PlayersTruck) counter.rig = Ref<Transform>(obstacle->transform());
+  }
   TrafficCar& car = Car(road, 0, 0, 12);
-  car.owner = Ref<Behaviour>(counter);
+  drive(car);
+  const Ref<TrafficCar> carRef(car);
   Run(14);
   if (!c.blocks) {
     EXPECT_EQ(counter.hits, 0);
@@ -60,21 +96,74 @@ TEST_P(StandingBody, ACarStopsBehindItAndWaits) {
   EXPECT_LT(between, car.noseOffset + car.gap + c.size.z * 0.5f + 3) << "it came up close";
   Run(10);
   EXPECT_LT(Vector3::Distance(car.transform().position(), stopped), 0.05f) << "it waits";
-  EXPECT_LT(body.velocity().magnitude(), 0.01f);
+  if (standing) {
+    EXPECT_LT(standing->velocity().magnitude(), 0.01f);
+  }
   EXPECT_EQ(counter.hits, 0);
-  world.Destroy(body.gameObject());
+  switch (c.ahead) {
+    case Ahead::Body:
+      break;
+    case Ahead::PlayersTruck: {
+      TrafficCar& next = Car(road, 0, 0, 12);
+      drive(next);
+      Run(car.giveUpAfter + 10);
+      ASSERT_TRUE(carRef.alive());
+      EXPECT_TRUE(car.waiting() && next.waiting()) << "the queue waits for the player";
+      EXPECT_FALSE(car.givenUp() || next.givenUp());
+      EXPECT_LT(Vector3::Distance(car.transform().position(), stopped), 0.05f);
+      EXPECT_EQ(counter.removed, 0);
+      break;
+    }
+    case Ahead::Wreck:
+    case Ahead::Heap: {
+      // The wreck gives up once it has lain its time, the car behind a heap once it has stood its
+      // time; the next removal check clears it.
+      constexpr double kRunSoFar = 24;  // seconds: up to the stop and the wait
+      const bool wreck = c.ahead == Ahead::Wreck;
+      const Ref<GameObject> leaves = wreck ? obstacle : Ref<GameObject>(car.gameObject());
+      const double lies = wreck ? kWreckLies : car.giveUpAfter;  // the car may be gone below
+      const double by = lies + TrafficCar::kCheckEvery - (wreck ? kRunSoFar : 0);
+      double waited = 0;
+      while (leaves.alive() && waited < by + 1) {
+        world.Tick(kFrame);
+        waited += kFrame;
+      }
+      EXPECT_EQ(leaves.alive(), c.seen) << "after " << waited << " s";
+      EXPECT_EQ(counter.removed, c.seen ? 0 : 1);
+      EXPECT_GT(waited, lies - kRunSoFar - 0.1) << "cleared too soon";
+      if (c.seen) {
+        EXPECT_FLOAT_EQ(car.speed(), 0) << "it still stands";
+        return;
+      }
+      if (!wreck) {
+        EXPECT_TRUE(obstacle.alive()) << "a heap stays";
+        return;
+      }
+      Run(3);
+      EXPECT_GT(car.speed(), 3) << "it drives on";
+      return;
+    }
+  }
+  world.Destroy(*obstacle.get());
   Run(3);
   EXPECT_GT(car.speed(), 3) << "it drives on";
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, StandingBody,
-                         ::testing::Values(StandCase{"truck", false, {2.5f, 2.2f, 7}, 0.5f, 0, 0},
-                                           StandCase{"deck", false, {2.5f, 0.3f, 10}, 1.22f, 0, 0},
-                                           StandCase{"across", false, {2.5f, 2.2f, 7}, 0.5f, 0, 90},
-                                           StandCase{"halfIn", false, {2.5f, 2.2f, 7}, 0.5f, -1.6f, 0},
-                                           StandCase{"beside", false, {2.5f, 2.2f, 7}, 0.5f, -2.4f, 0, false},
-                                           StandCase{"bend", true, {2.5f, 2.2f, 7}, 0.5f, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, StandingBody,
+    ::testing::Values(StandCase{"truck", false, {2.5f, 2.2f, 7}, 0.5f, 0, 0},
+                      StandCase{"deck", false, {2.5f, 0.3f, 10}, 1.22f, 0, 0},
+                      StandCase{"across", false, {2.5f, 2.2f, 7}, 0.5f, 0, 90},
+                      StandCase{"halfIn", false, {2.5f, 2.2f, 7}, 0.5f, -1.6f, 0},
+                      StandCase{"beside", false, {2.5f, 2.2f, 7}, 0.5f, -2.4f, 0, false},
+                      StandCase{"bend", true, {2.5f, 2.2f, 7}, 0.5f, 0, 0},
+                      StandCase{
+                          "playersTruck", false, {2.5f, 2.2f, 7}, 0.5f, 0, 0, true, Ahead::PlayersTruck},
+                      StandCase{"wreck", false, {1.8f, 1.4f, 4.4f}, 0, 0, 0, true, Ahead::Wreck},
+                      StandCase{"wreckSeen", false, {1.8f, 1.4f, 4.4f}, 0, 0, 0, true, Ahead::Wreck, true},
+                      StandCase{"heap", false, {3, 1.2f, 2}, 0, 0, 0, true, Ahead::Heap},
+                      StandCase{"heapSeen", false, {3, 1.2f, 2}, 0, 0, 0, true, Ahead::Heap, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HitCase {
   const char* name;

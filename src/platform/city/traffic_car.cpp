@@ -104,8 +104,12 @@ HH_BIND(TrafficCar) {
   b.field("sensorHeight", &TrafficCar::sensorHeight);
   b.field("sensorHalfHeight", &TrafficCar::sensorHalfHeight);
   b.field("crashSpeed", &TrafficCar::crashSpeed);
+  b.field("wreckClearAfter", &TrafficCar::wreckClearAfter);
+  b.field("giveUpAfter", &TrafficCar::giveUpAfter);
   b.readonly("speed", [](const TrafficCar& c) { return c.speed(); });
   b.readonly("crashed", [](const TrafficCar& c) { return c.crashed(); });
+  b.readonly("waiting", [](const TrafficCar& c) { return c.waiting(); });
+  b.readonly("givenUp", [](const TrafficCar& c) { return c.givenUp(); });
   b.method("StartRemovalCheck", &TrafficCar::StartRemovalCheck);
   b.method("CheckRemoval", &TrafficCar::CheckRemoval);
   b.method("Remove", &TrafficCar::Remove);
@@ -128,7 +132,9 @@ TrafficCar::TrafficCar(const TrafficCar& o)
       halfWidth(o.halfWidth),
       sensorHeight(o.sensorHeight),
       sensorHalfHeight(o.sensorHalfHeight),
-      crashSpeed(o.crashSpeed) {}
+      crashSpeed(o.crashSpeed),
+      wreckClearAfter(o.wreckClearAfter),
+      giveUpAfter(o.giveUpAfter) {}
 
 void TrafficCar::StartRemovalCheck() {
   CancelInvoke("CheckRemoval");
@@ -139,20 +145,36 @@ void TrafficCar::CheckRemoval() {
   const Transform* p = player.get();
   if (!p) return;
   const float limit = around > 0 ? around : kDefaultRemovalDistance;
-  if (Vector3::Distance(p->position(), transform().position()) > limit) Remove();
+  if (Vector3::Distance(p->position(), transform().position()) > limit) {
+    Remove();
+    return;
+  }
+  if (!givenUp()) return;
+  if (TrafficCarOwner* o = Owner(); o && o->MayClear(*this)) Remove();
+}
+
+TrafficCarOwner* TrafficCar::Owner() const {
+  return dynamic_cast<TrafficCarOwner*>(owner.get());
+}
+
+void TrafficCar::Wreck() {
+  if (crashed_) return;
+  crashed_ = true;
+  stuckFor_ = 0;
+  waiting_ = false;
 }
 
 void TrafficCar::Remove() {
   if (removed_) return;
   removed_ = true;
   CancelInvoke();
-  if (auto* counter = dynamic_cast<TrafficCarOwner*>(owner.get())) counter->OnTrafficCarRemoved(*this);
+  if (TrafficCarOwner* counter = Owner()) counter->OnTrafficCarRemoved(*this);
   world().Destroy(gameObject());
 }
 
 void TrafficCar::OnCollisionEnter(const Collision& collision) {
-  if (ImpactSpeed(collision) >= crashSpeed) crashed_ = true;
-  if (auto* o = dynamic_cast<TrafficCarOwner*>(owner.get())) o->OnTrafficCarHit(*this, collision);
+  if (ImpactSpeed(collision) >= crashSpeed) Wreck();
+  if (TrafficCarOwner* o = Owner()) o->OnTrafficCarHit(*this, collision);
 }
 
 // The car's own dynamic body while it is simulated; set up once to be carried by the car.
@@ -179,7 +201,7 @@ void TrafficCar::FixedUpdate() {
   const Vector3 at = transform().position();
   deadEnd_ = !FollowPassedNodes(at);
   const Vector3 onLane = ClosestOnLane(at);
-  if (Vector3::Distance(Flat(at), Flat(onLane)) > kLost) crashed_ = true;
+  if (Vector3::Distance(Flat(at), Flat(onLane)) > kLost) Wreck();
   Vector3 dir = Flat(LookAhead(onLane, std::max(kMinAim, speed_ * kAimTime)) - at).normalized();
   if (dir.sqrMagnitude() == 0) dir = Flat(transform().forward()).normalized();
   const Vector3 v = rb ? rb->velocity() : dir * speed_;
@@ -188,12 +210,14 @@ void TrafficCar::FixedUpdate() {
   float turn;
   if (crashed_) {  // brakes locked, nobody steering: it slides to a stop
     speed_ = 0;
+    stuckFor_ += dt;
     planar = Vector3::MoveTowards(flat, Vector3::zero(), grip * dt);
     turn = math::MoveTowards(rb ? rb->angularVelocity().y : 0, 0, kYawAccel * dt);
   } else {
     const float along = Vector3::Dot(flat, dir);
     const float target = TargetSpeed(at, onLane);
     speed_ = math::MoveTowards(along, target, (target < along ? braking : acceleration) * dt);
+    CountStanding(along, target, at, dt);
     planar = dir * speed_ + Vector3::MoveTowards(flat - dir * along, Vector3::zero(), grip * dt);
     turn = YawRateTowards(LookAhead(onLane, std::max(2.0f, noseOffset)) - at, dt);
   }
@@ -208,6 +232,12 @@ void TrafficCar::FixedUpdate() {
   }
   const Quaternion spin = Quaternion::Euler(0, turn * dt * math::kRad2Deg, 0);
   transform().SetPositionAndRotation(at + next * dt, spin * transform().rotation());
+}
+
+void TrafficCar::CountStanding(float along, float target, Vector3 at, float dt) {
+  const bool standing = cruiseSpeed > kCreep && target < kCreep && std::fabs(along) < kCreep;
+  waiting_ = standing && !deadEnd_ && (SpeedForLight(at) < kCreep || aheadWaits_);
+  stuckFor_ = standing && !waiting_ ? stuckFor_ + dt : 0;
 }
 
 float TrafficCar::YawRateTowards(Vector3 facing, float dt) {
@@ -307,6 +337,7 @@ float TrafficCar::SpeedForLight(Vector3 at) const {
 // middle along the lane ahead in a few straight pieces: the nearest solid body it meets (not the car
 // itself, not the road) sets the speed that still leaves `gap` free in front of the nose.
 float TrafficCar::SpeedForObstacle(Vector3 at, Vector3 onLane) const {
+  aheadWaits_ = false;
   const Physics* physics = PhysicsOf(world());
   if (!physics) return cruiseSpeed;
   const float reach = noseOffset + gap + speed_ * kHeadway * 2 + 6;
@@ -323,6 +354,7 @@ float TrafficCar::SpeedForObstacle(Vector3 at, Vector3 onLane) const {
     physics->BoxCastAll(from, half, facing, step, hits_, length, ~0, false);
     for (const RaycastHit& hit : hits_) {
       if (hit.transform->IsChildOf(transform()) || hit.normal.y > kGroundNormal) continue;
+      aheadWaits_ = WaitsFor(*hit.transform);
       const float free = travelled + hit.distance - noseOffset;
       const float v = (free - gap) / kHeadway;
       return v < kCreep ? 0 : std::min(v, cruiseSpeed);
@@ -331,6 +363,14 @@ float TrafficCar::SpeedForObstacle(Vector3 at, Vector3 onLane) const {
     from = to;
   }
   return cruiseSpeed;
+}
+
+// The player's vehicle, or a car that waits for it or for a light: a queue that will move on.
+bool TrafficCar::WaitsFor(const Transform& ahead) const {
+  if (const TrafficCar* car = ahead.gameObject().GetComponent<TrafficCar>(); car && car != this)
+    return car->waiting();
+  const TrafficCarOwner* o = Owner();
+  return o && o->IsPlayerRig(ahead);
 }
 
 float TrafficCar::LaneGrade(Vector3 onLane) const {
