@@ -12,6 +12,7 @@ struct QualityLevel {
   bool shadows;
   float shadowDistance;  // metres from the camera that get shadows
   int shadowResolution;  // shadow map side in pixels
+  int shadowTaps;        // shadow-map comparisons per fragment (1: a 2x2 footprint, 4: a soft 4x4 one)
   float drawDistance;    // far limit of drawing, metres
   int antiAliasing;      // MSAA samples (0 = off)
   float particleBudget;  // share of each system's max particles drawn

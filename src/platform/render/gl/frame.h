@@ -95,6 +95,7 @@ struct Lighting {
   float shadowTexel = 1.0f / 1024;
   float normalBias = 0.05f;
   float shadowReach = 1e30f;  // metres from the camera; shadows fade out over its last fifth
+  int shadowTaps = 4;         // comparisons per fragment: 1 or 4
   unsigned shadowTexture = 0;
 };
 

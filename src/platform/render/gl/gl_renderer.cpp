@@ -249,6 +249,7 @@ void GlRenderer::Impl::RenderShadows(const gl::View& view, gl::Lighting& light, 
   light.shadowTexel = 1.0f / float(shadowMap.size());
   light.normalBias = fit.texelWorld * 1.5f;
   light.shadowReach = distance;
+  light.shadowTaps = q.shadowTaps;
   light.shadowTexture = shadowMap.texture();
   light.shadowStrength = sun.shadows == LightShadows::None ? 0 : light.shadowStrength;
 }
@@ -313,7 +314,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderScene& scene, Camera& cam,
       break;
   }
 
-  items.SelectVisible(view, opaque, blended);
+  items.SelectVisible(view, light.shadows ? light.shadowReach : 1e30f, opaque, blended);
   instances.clear();
   gl::BuildRuns(opaque, items.matrices(), false, instances, runs);
   gl::SortFrontToBack(runs);

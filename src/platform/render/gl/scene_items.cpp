@@ -59,17 +59,18 @@ float DistanceToBox(Vector3 p, const Bounds& b) {
 // A terrain chunk, or near the view its quarters (and theirs), each at the level of detail its own
 // distance allows: the far side of the chunk under the camera is not drawn with the small triangles
 // its near side needs (a rasteriser pays for every 4 x 4 pixel block each triangle touches).
-void AddGround(const GpuMesh* chunk, const Matrix4x4& place, const View& view, DrawItem item,
-               std::vector<DrawItem>& out) {
+void AddGround(const GpuMesh* chunk, const Matrix4x4& place, const View& view, float shadowReach,
+               DrawItem item, std::vector<DrawItem>& out) {
   const Bounds box = TransformBounds(chunk->bounds, place);
   if (!view.frustum.Intersects(box)) return;
   const float distance = DistanceToBox(view.position, box);
   if (chunk->quarters[0] && !view.orthographic && distance < kGroundSplitReach * box.size().x) {
     for (const GpuMesh* quarter : chunk->quarters)
-      if (quarter) AddGround(quarter, place, view, item, out);
+      if (quarter) AddGround(quarter, place, view, shadowReach, item, out);
     return;
   }
   item.mesh = LevelOfDetail(chunk, 1, distance, view);
+  item.receiveShadows = item.receiveShadows && (view.orthographic || distance < shadowReach);
   out.push_back(item);
 }
 
@@ -196,7 +197,7 @@ void SceneItems::AddTerrain(Terrain& terrain, GpuCache& cache, int terrainCells)
   }
 }
 
-void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
+void SceneItems::SelectVisible(const View& view, float shadowReach, std::vector<DrawItem>& opaque,
                                std::vector<DrawItem>& blended) const {
   opaque.clear();
   blended.clear();
@@ -212,16 +213,18 @@ void SceneItems::SelectVisible(const View& view, std::vector<DrawItem>& opaque,
     const float order = o.drawLast ? 1e30f : std::max(0.0f, distance - o.radius);
     if (const MaterialState* ground = o.materialCount == 1 ? materials_[size_t(o.materials)] : nullptr;
         o.mesh->quarters[0] && ground && !ground->blended()) {
-      AddGround(o.mesh, matrices_[size_t(o.matrix)], view,
+      AddGround(o.mesh, matrices_[size_t(o.matrix)], view, shadowReach,
                 {o.mesh, ground, o.firstSub, o.matrix, order, o.receiveShadows, o.pass}, opaque);
       continue;
     }
     const GpuMesh* mesh = LevelOfDetail(o.mesh, o.scale, distance - o.radius, view);
+    const bool shadowed =
+        o.receiveShadows && (view.orthographic || DistanceToBox(view.position, o.bounds) < shadowReach);
     for (int i = 0; i < o.materialCount; ++i) {
       const MaterialState* m = materials_[size_t(o.materials + i)];
       if (m->surface == Surface::Projector || m->surface == Surface::Particles) continue;
       const bool blend = m->blended();
-      DrawItem item{mesh, m, o.firstSub + i, o.matrix, blend ? distance : order, o.receiveShadows, o.pass};
+      DrawItem item{mesh, m, o.firstSub + i, o.matrix, blend ? distance : order, shadowed, o.pass};
       (blend ? blended : opaque).push_back(item);
     }
   }

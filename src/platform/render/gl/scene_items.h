@@ -68,8 +68,10 @@ class SceneItems {
   // terrainCells: the most grid cells per side a terrain is drawn with.
   void Collect(RenderScene& scene, GpuCache& cache, int terrainCells);
 
-  // Items the view sees: opaque ones sorted for batching, blended ones back to front.
-  void SelectVisible(const View& view, std::vector<DrawItem>& opaque, std::vector<DrawItem>& blended) const;
+  // Items the view sees: opaque ones sorted for batching, blended ones back to front. Those wholly
+  // beyond shadowReach metres receive no shadows: the lookup would find them lit, at a shader's cost.
+  void SelectVisible(const View& view, float shadowReach, std::vector<DrawItem>& opaque,
+                     std::vector<DrawItem>& blended) const;
   // Shadow casters inside the light's box, sorted by mesh (material does not matter for depth);
   // objects smaller than minRadius (about a shadow-map texel) are left out, and so are those whose
   // shadow cannot reach within reach metres of the view. They draw at the view's level of detail.

@@ -21,6 +21,28 @@ vec3 ApplyFog(vec3 color, float dist) {
 }
 )";
 
+// The same fog with its mode chosen when the program is built (SURFACE_FOG): the surfaces cover most
+// of the screen, and a software rasteriser would work out every mode for every fragment.
+constexpr std::string_view kSurfaceFogFunction = R"(
+#if SURFACE_FOG == 0
+vec3 ApplyFog(vec3 color, float dist) { return color; }
+#else
+uniform vec4 uFog;
+uniform vec3 uFogColor;
+vec3 ApplyFog(vec3 color, float dist) {
+#if SURFACE_FOG == 3
+  float d = uFog.y * dist;
+  float f = exp(-d * d);
+#elif SURFACE_FOG == 2
+  float f = exp(-uFog.y * dist);
+#else
+  float f = uFog.w > uFog.z ? clamp((uFog.w - dist) / (uFog.w - uFog.z), 0.0, 1.0) : (dist < uFog.z ? 1.0 : 0.0);
+#endif
+  return mix(uFogColor, color, f);
+}
+#endif
+)";
+
 }  // namespace
 
 std::string_view SurfaceVertex() {
@@ -61,7 +83,7 @@ void main() {
 }
 
 std::string_view SurfaceFragment() {
-  static const std::string body = std::string(kFogFunction) + R"(
+  static const std::string body = std::string(kSurfaceFogFunction) + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
@@ -88,6 +110,10 @@ float SunVisibility(float dist) {
   vec3 p = vShadow;
   if (dist >= uShadowParams.w || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
     return 1.0;
+#if SURFACE_SHADOWS == 1
+  // One bilinear comparison: a 2x2 footprint.
+  float lit = texture(uShadowMap, p);
+#else
   float t = uShadowParams.y;
   // Four bilinear comparisons (each already a 2x2 filter) give a soft 4x4 footprint.
   float lit = texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * t, p.z)) +
@@ -95,6 +121,7 @@ float SunVisibility(float dist) {
               texture(uShadowMap, vec3(p.xy + vec2(-0.5, 0.5) * t, p.z)) +
               texture(uShadowMap, vec3(p.xy + vec2(0.5, 0.5) * t, p.z));
   lit *= 0.25;
+#endif
   // Fade out towards the end of the shadowed reach and the map's edge instead of a hard border.
   vec2 edge = abs(p.xy * 2.0 - 1.0);
   float fade = max(smoothstep(0.8, 1.0, max(edge.x, edge.y)), smoothstep(0.8, 1.0, dist / uShadowParams.w));
@@ -145,10 +172,10 @@ void main() {
   return body;
 }
 
-std::string SurfaceDefines(int mode, bool textured, bool shadows) {
-  return "#define SURFACE_MODE " + std::to_string(mode) + "\n#define SURFACE_TEXTURED " +
-         std::to_string(textured ? 1 : 0) + "\n#define SURFACE_SHADOWS " + std::to_string(shadows ? 1 : 0) +
-         "\n";
+std::string SurfaceDefines(const SurfaceOptions& o) {
+  return "#define SURFACE_MODE " + std::to_string(o.mode) + "\n#define SURFACE_TEXTURED " +
+         std::to_string(o.textured ? 1 : 0) + "\n#define SURFACE_SHADOWS " + std::to_string(o.shadowTaps) +
+         "\n#define SURFACE_FOG " + std::to_string(o.fog) + "\n";
 }
 
 std::string_view DepthVertex() {

@@ -5,13 +5,21 @@
 
 namespace hh::gl::glsl {
 
+// What a surface program is built for.
+struct SurfaceOptions {
+  int mode = 0;  // 0 lit, 1 unlit, 2 glass
+  bool textured = false;
+  int shadowTaps = 0;  // shadow-map comparisons per fragment: 0 (none), 1 or 4
+  int fog = 0;         // 0 off, 1 linear, 2 exponential, 3 exponential squared
+};
+
 // Lit, unlit and glass surfaces; per-instance model matrix at attributes 4..7. Both stages are built
 // per variant with SurfaceDefines in front: a software rasteriser runs every branch of a shader, so
-// what a surface does not need (texture, shadow lookups, glass) is compiled out rather than skipped.
+// what a surface does not need (texture, shadow lookups, glass, other fog modes) is compiled out
+// rather than skipped.
 std::string_view SurfaceVertex();
 std::string_view SurfaceFragment();
-// mode: 0 lit, 1 unlit, 2 glass.
-std::string SurfaceDefines(int mode, bool textured, bool shadows);
+std::string SurfaceDefines(const SurfaceOptions& options);
 // Depth only, for the sun's shadow map.
 std::string_view DepthVertex();
 std::string_view DepthFragment();

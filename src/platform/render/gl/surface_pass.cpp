@@ -1,5 +1,6 @@
 #include "platform/render/gl/surface_pass.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/gl/shader_sources.h"
@@ -21,24 +22,49 @@ int ModeOf(Surface s) {
   }
 }
 
-int SurfaceVariant(int mode, bool textured, bool shadows) {
-  return mode * 4 + (textured ? 2 : 0) + (shadows ? 1 : 0);
+int TapsIndex(int taps) {
+  return taps <= 0 ? 0 : taps == 1 ? 1 : 2;
+}
+
+int SurfaceVariant(const glsl::SurfaceOptions& o) {
+  return ((o.mode * 2 + (o.textured ? 1 : 0)) * 3 + TapsIndex(o.shadowTaps)) * 4 + o.fog;
+}
+
+// The fog mode as the programs are built for it (Lighting::fog[0]).
+int FogOf(const Lighting& light) {
+  return std::clamp(int(std::lround(light.fog[0])), 0, 3);
 }
 
 }  // namespace
 
-bool SurfacePass::Init(std::string_view glsl, std::string& error) {
-  for (int mode = 0; mode < 3; ++mode) {
-    for (bool textured : {false, true}) {
-      for (bool shadows : {false, true}) {
-        const std::string defines = glsl::SurfaceDefines(mode, textured, shadows);
-        const std::string vertex = defines + std::string(glsl::SurfaceVertex());
-        const std::string fragment = defines + std::string(glsl::SurfaceFragment());
-        if (!surface_[size_t(SurfaceVariant(mode, textured, shadows))].Build(glsl, vertex, fragment, error))
-          return false;
-      }
-    }
+bool SurfacePass::Build(const glsl::SurfaceOptions& o, std::string& error) {
+  const std::string defines = glsl::SurfaceDefines(o);
+  const std::string vertex = defines + std::string(glsl::SurfaceVertex());
+  const std::string fragment = defines + std::string(glsl::SurfaceFragment());
+  return surface_[size_t(SurfaceVariant(o))].Build(glsl_, vertex, fragment, error);
+}
+
+const Program* SurfacePass::Surface(const glsl::SurfaceOptions& o) {
+  const auto i = size_t(SurfaceVariant(o));
+  if (surface_[i].valid()) return &surface_[i];
+  // Every option was compiled once in Init, so a later build fails only when the driver runs short;
+  // it is not tried again each frame.
+  std::string error;
+  if (failed_[i] || !Build(o, error)) {
+    failed_[i] = true;
+    return nullptr;
   }
+  return &surface_[i];
+}
+
+bool SurfacePass::Init(std::string_view glsl, std::string& error) {
+  glsl_ = std::string(glsl);
+  // The rest are built on first use; these cover every option once, so a fault in the sources shows
+  // here. Their number grows with each option, and most scenes use a handful.
+  const glsl::SurfaceOptions first[] = {
+      {0, true, 4, 1}, {0, false, 1, 0}, {1, true, 0, 2}, {2, true, 4, 3}, {0, true, 0, 1}};
+  for (const glsl::SurfaceOptions& o : first)
+    if (!Build(o, error)) return false;
   if (!depth_.Build(glsl, glsl::DepthVertex(), glsl::DepthFragment(), error)) return false;
   if (!projector_.Build(glsl, glsl::ProjectorVertex(), glsl::ProjectorFragment(), error)) return false;
   instances_ = MakeBuffer();
@@ -47,6 +73,7 @@ bool SurfacePass::Init(std::string_view glsl, std::string& error) {
 
 void SurfacePass::Release() {
   for (Program& p : surface_) p.Release();
+  failed_ = {};
   depth_.Release();
   projector_.Release();
   instances_.Reset();
@@ -116,6 +143,7 @@ void SurfacePass::DrawSurfaces(const View& view, const Lighting& light, const st
   // A program gets this view's uniforms the first time it is used in the pass; uniforms stay with
   // their program, so switching back needs only the material again.
   std::array<bool, kSurfaceVariants> prepared{};
+  const int fog = FogOf(light);
   const Program* program = nullptr;
   const MaterialState* bound = nullptr;
   for (const Run& run : runs) {
@@ -123,8 +151,11 @@ void SurfacePass::DrawSurfaces(const View& view, const Lighting& light, const st
     const GLuint tex = cache.Texture(m.mainTex);
     const int mode = ModeOf(m.surface);
     const bool shadows = light.shadows && run.receiveShadows && mode != 1;
-    const int variant = SurfaceVariant(mode, tex != 0, shadows);
-    const Program& p = surface_[size_t(variant)];
+    const glsl::SurfaceOptions options{mode, tex != 0, shadows ? light.shadowTaps : 0, fog};
+    const int variant = SurfaceVariant(options);
+    const Program* built = Surface(options);
+    if (!built) continue;
+    const Program& p = *built;
     if (&p != program) {
       program = &p;
       bound = nullptr;

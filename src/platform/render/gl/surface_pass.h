@@ -11,6 +11,7 @@
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gpu_cache.h"
 #include "platform/render/gl/scene_items.h"
+#include "platform/render/gl/shader_sources.h"
 
 namespace hh::gl {
 
@@ -43,9 +44,16 @@ class SurfacePass {
   void SetShadowUniforms(const Program& p, const Lighting& light) const;
   void BindMaterial(const Program& p, const MaterialState& m, GLuint texture) const;
 
-  // Surface programs by mode (lit, unlit, glass), texture and shadow lookups: SurfaceVariant().
-  static constexpr int kSurfaceVariants = 12;
+  bool Build(const glsl::SurfaceOptions& options, std::string& error);
+  // The program for these options, built the first time it is asked for; null if that failed.
+  const Program* Surface(const glsl::SurfaceOptions& options);
+
+  // Surface programs by mode (lit, unlit, glass), texture, shadow taps (0, 1, 4) and fog mode (0..3):
+  // SurfaceVariant().
+  static constexpr int kSurfaceVariants = 3 * 2 * 3 * 4;
   std::array<Program, kSurfaceVariants> surface_;
+  std::array<bool, kSurfaceVariants> failed_{};
+  std::string glsl_;
   Program depth_, projector_;
   Object instances_;
   FragmentCounter* counter_ = nullptr;
