@@ -199,11 +199,16 @@ void main() { fragColor = vec4(1.0); }
 
 std::string_view SkyVertex() {
   return R"(
-out vec2 vNdc;
+out vec3 vRay;
 uniform vec2 uCorners[8];  // the part of the screen the sky may show through, a convex fan
+uniform mat4 uInvViewProj;
 void main() {
   vec2 p = uCorners[gl_VertexID];
-  vNdc = p;
+  // From the near to the far plane through this corner: linear across the screen, so the fan's
+  // corners carry it and each pixel only normalises it.
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = b.xyz / b.w - a.xyz / a.w;
   gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only pixels nothing covers are shaded
 }
 )";
@@ -211,17 +216,14 @@ void main() {
 
 std::string_view SkyFragment() {
   static const std::string body = std::string(kFogFunction) + R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vRay);
   float t = dir.y;
   vec3 sky = mix(uHorizonColor, uSkyColor, pow(clamp(t, 0.0, 1.0), 0.6));
   vec3 ground = uHorizonColor * 0.75;
