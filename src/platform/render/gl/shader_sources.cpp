@@ -370,14 +370,40 @@ uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
-out vec4 vShape;
-out vec4 vFill;
+out float vLinearFill;
+flat out vec4 vShape;
+flat out float vMode;
+flat out vec4 vArc;   // the radial fill's start and end directions
+flat out vec2 vTurn;  // its way round (1 anticlockwise, -1 clockwise), 1 when more than half is filled
+// Fill modes: 0 none, 1 horizontal, 2 vertical, 3 radial 360; +10 textured by the sprite, 20 a glyph.
+// What a fill needs that does not change across the quad, or changes linearly, is worked out here for
+// its six corners rather than for each of its pixels.
 void main() {
   vUv = aUv;
   vColor = aColor;
   vLocal = aLocal;
   vShape = aShape;
-  vFill = aFill;
+  float mode = aFill.x >= 19.5 ? 20.0 : aFill.x >= 9.5 ? aFill.x - 10.0 : aFill.x;
+  vMode = aFill.x;
+  float amount = aFill.y;
+  bool fromEnd = aFill.z > 0.5;
+  // A straight fill: coverage of the edge pixel, clamped per fragment; 2 (all covered) otherwise.
+  vLinearFill = 2.0;
+  if (mode > 0.5 && mode < 2.5) {
+    int axis = mode < 1.5 ? 0 : 1;
+    float half_ = aShape[axis];
+    float t = (aLocal[axis] + half_) / max(2.0 * half_, 1e-4);
+    if (fromEnd) t = 1.0 - t;
+    vLinearFill = (amount - t) * 2.0 * half_ + 0.5;
+  }
+  // A radial fill from the origin side (0 bottom, 1 right, 2 top, 3 left), turning the chosen way; a
+  // full one (or none at all) covers everything.
+  float turn = aFill.w > 0.5 ? -1.0 : 1.0;
+  float start = -1.5707963 + aFill.z * 1.5707963;
+  float end = start + turn * amount * 6.2831853;
+  bool radial = mode > 2.5 && mode < 3.5 && amount < 1.0;
+  vArc = vec4(cos(start), sin(start), cos(end), sin(end));
+  vTurn = vec2(radial ? turn : 0.0, amount > 0.5 ? 1.0 : 0.0);
   gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -388,46 +414,35 @@ std::string_view UiFragment() {
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
-in vec4 vShape;
-in vec4 vFill;
+in float vLinearFill;
+flat in vec4 vShape;
+flat in float vMode;
+flat in vec4 vArc;
+flat in vec2 vTurn;
 uniform sampler2D uAtlas;
 uniform sampler2D uSprite;
 out vec4 fragColor;
-// Fill modes: 0 none, 1 horizontal, 2 vertical, 3 radial 360; +10 textured by the sprite, 20 a glyph.
 float RoundBox(vec2 p, vec2 b, float r) {
   vec2 q = abs(p) - b + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
-float Filled(float mode, vec2 p, vec2 half_, float amount, float origin, float clockwise) {
-  if (mode < 0.5) return 1.0;
-  if (mode < 1.5) {
-    float x = (p.x + half_.x) / max(2.0 * half_.x, 1e-4);
-    if (origin > 0.5) x = 1.0 - x;
-    return clamp((amount - x) * 2.0 * half_.x + 0.5, 0.0, 1.0);
-  }
-  if (mode < 2.5) {
-    float y = (p.y + half_.y) / max(2.0 * half_.y, 1e-4);
-    if (origin > 0.5) y = 1.0 - y;
-    return clamp((amount - y) * 2.0 * half_.y + 0.5, 0.0, 1.0);
-  }
-  if (amount >= 1.0) return 1.0;
-  // Angle from the origin side (0 bottom, 1 right, 2 top, 3 left), turning the chosen way.
-  float start = -1.5707963 + origin * 1.5707963;
-  float a = atan(p.y, p.x);
-  float rel = clockwise > 0.5 ? start - a : a - start;
-  rel = mod(rel, 6.2831853) / 6.2831853;
-  return rel <= amount ? 1.0 : 0.0;
+// Whether p lies within the radial fill's arc: between its start and end directions, the way it turns.
+float InArc(vec2 p) {
+  if (vTurn.x == 0.0) return 1.0;
+  float fromStart = vTurn.x * (vArc.x * p.y - vArc.y * p.x);
+  float toEnd = vTurn.x * (p.x * vArc.w - p.y * vArc.z);
+  // Up to half a turn the arc is where both agree; beyond it, everywhere but the gap from end to start.
+  bool inside = vTurn.y > 0.5 ? !(toEnd < 0.0 && fromStart < 0.0) : (fromStart >= 0.0 && toEnd >= 0.0);
+  return inside ? 1.0 : 0.0;
 }
 void main() {
-  float mode = vFill.x;
   vec4 c = vColor;
-  if (mode >= 19.5) {
+  if (vMode >= 19.5) {
     c.a *= texture(uAtlas, vUv).r;
   } else {
-    if (mode >= 9.5) { c *= texture(uSprite, vUv); mode -= 10.0; }
+    if (vMode >= 9.5) c *= texture(uSprite, vUv);
     float d = RoundBox(vLocal, vShape.xy, vShape.z);
-    c.a *= clamp(0.5 - d / max(vShape.w, 1.0), 0.0, 1.0);
-    c.a *= Filled(mode, vLocal, vShape.xy, vFill.y, vFill.z, vFill.w);
+    c.a *= clamp(0.5 - d / max(vShape.w, 1.0), 0.0, 1.0) * clamp(vLinearFill, 0.0, 1.0) * InArc(vLocal);
   }
   if (c.a <= 0.002) discard;
   fragColor = c;
