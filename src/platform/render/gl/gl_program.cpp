@@ -8,13 +8,12 @@ namespace hh::gl {
 namespace {
 
 constexpr std::array<const char*, size_t(U::Count)> kUniformNames = {
-    "uViewProj",     "uShadowMatrix", "uNormalBias",   "uCameraPos",    "uCameraRight",
-    "uCameraUp",     "uSunDir",       "uSunColor",     "uAmbient",      "uSkyColor",
-    "uHorizonColor", "uFogColor",     "uFog",          "uShadowParams", "uShadowMap",
-    "uColor",        "uEmission",     "uSurface",      "uMainTex",      "uHasTex",
-    "uInvViewProj",  "uProjector",    "uProjectorPos", "uProjectorDir", "uProjectorRange",
-    "uFalloffTex",   "uStretch",      "uScreen",       "uAtlas",        "uSprite",
-    "uCorners"};
+    "uViewProj",     "uShadowMatrix",   "uNormalBias",   "uCameraPos",   "uCameraRight",  "uCameraUp",
+    "uSunDir",       "uSunColor",       "uAmbient",      "uSkyColor",    "uHorizonColor", "uFogColor",
+    "uFog",          "uFogLinear",      "uShadowParams", "uShadowMap",   "uColor",        "uEmission",
+    "uSurface",      "uMainTex",        "uHasTex",       "uInvViewProj", "uProjector",    "uProjectorPos",
+    "uProjectorDir", "uProjectorRange", "uFalloffTex",   "uStretch",     "uScreen",       "uAtlas",
+    "uSprite",       "uCorners"};
 
 std::string Prelude(std::string_view version) {
   std::string s = "#version ";

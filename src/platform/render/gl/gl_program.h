@@ -25,6 +25,7 @@ enum class U {
   HorizonColor,
   FogColor,
   Fog,
+  FogLinear,
   ShadowParams,
   ShadowMap,
   Color,

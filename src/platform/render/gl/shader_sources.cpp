@@ -28,6 +28,7 @@ constexpr std::string_view kSurfaceFogFunction = R"(
 vec3 ApplyFog(vec3 color, float dist) { return color; }
 #else
 uniform vec4 uFog;
+uniform vec2 uFogLinear;  // the linear ramp as scale and offset of the distance (FogLinearRamp)
 uniform vec3 uFogColor;
 vec3 ApplyFog(vec3 color, float dist) {
 #if SURFACE_FOG == 3
@@ -36,7 +37,7 @@ vec3 ApplyFog(vec3 color, float dist) {
 #elif SURFACE_FOG == 2
   float f = exp(-uFog.y * dist);
 #else
-  float f = uFog.w > uFog.z ? clamp((uFog.w - dist) / (uFog.w - uFog.z), 0.0, 1.0) : (dist < uFog.z ? 1.0 : 0.0);
+  float f = clamp(dist * uFogLinear.x + uFogLinear.y, 0.0, 1.0);
 #endif
   return mix(uFogColor, color, f);
 }
@@ -141,7 +142,8 @@ void main() {
 #if SURFACE_MODE == 1
   fragColor = vec4(ApplyFog(base.rgb + uEmission, dist), base.a);
 #else
-  vec3 v = toEye / max(dist, 1e-4);
+  // One division for the three components.
+  vec3 v = toEye * (1.0 / max(dist, 1e-4));
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 l = -uSunDir;

@@ -30,6 +30,15 @@ int SurfaceVariant(const glsl::SurfaceOptions& o) {
   return ((o.mode * 2 + (o.textured ? 1 : 0)) * 3 + TapsIndex(o.shadowTaps)) * 4 + o.fog;
 }
 
+// Linear fog's factor as dist * x + y (clamped in the shader), so no fragment divides: 1 up to the
+// start, 0 from the end; a start at or past the end is a hard edge at the start.
+Vector2 FogLinearRamp(const Lighting& light) {
+  const float start = light.fog[2], end = light.fog[3];
+  if (end > start) return {-1.0f / (end - start), end / (end - start)};
+  constexpr float kEdge = 1e20f;
+  return {-kEdge, start * kEdge};
+}
+
 // The fog mode as the programs are built for it (Lighting::fog[0]).
 int FogOf(const Lighting& light) {
   return std::clamp(int(std::lround(light.fog[0])), 0, 3);
@@ -108,6 +117,7 @@ void SurfacePass::SetFrameUniforms(const Program& p, const View& view, const Lig
   p.Set3(U::HorizonColor, light.horizon);
   p.Set3(U::FogColor, light.fogColor);
   p.Set(U::Fog, light.fog[0], light.fog[1], light.fog[2], light.fog[3]);
+  p.Set(U::FogLinear, FogLinearRamp(light));
 }
 
 void SurfacePass::SetShadowUniforms(const Program& p, const Lighting& light) const {
