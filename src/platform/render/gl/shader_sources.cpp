@@ -384,7 +384,7 @@ void main() {
   vUv = aUv;
   vColor = aColor;
   vLocal = aLocal;
-  vShape = aShape;
+  vShape = vec4(aShape.xyz, 1.0 / max(aShape.w, 1.0));  // the edge softness as its reciprocal
   float mode = aFill.x >= 19.5 ? 20.0 : aFill.x >= 9.5 ? aFill.x - 10.0 : aFill.x;
   vMode = aFill.x;
   float amount = aFill.y;
@@ -444,7 +444,7 @@ void main() {
   } else {
     if (vMode >= 9.5) c *= texture(uSprite, vUv);
     float d = RoundBox(vLocal, vShape.xy, vShape.z);
-    c.a *= clamp(0.5 - d / max(vShape.w, 1.0), 0.0, 1.0) * clamp(vLinearFill, 0.0, 1.0) * InArc(vLocal);
+    c.a *= clamp(0.5 - d * vShape.w, 0.0, 1.0) * clamp(vLinearFill, 0.0, 1.0) * InArc(vLocal);
   }
   if (c.a <= 0.002) discard;
   fragColor = c;
