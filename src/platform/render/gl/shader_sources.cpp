@@ -369,7 +369,8 @@ layout(location = 3) in vec2 aLocal;   // pixels from the rectangle's centre, un
 layout(location = 4) in vec4 aShape;   // half width, half height, corner radius, edge softness
 layout(location = 5) in vec4 aFill;    // mode, amount, origin, clockwise
 uniform vec2 uScreen;
-out vec2 vUv;
+out vec2 vAtlasUv;
+out vec2 vSpriteUv;
 out vec4 vColor;
 out vec2 vLocal;
 out float vLinearFill;
@@ -381,7 +382,10 @@ flat out vec2 vTurn;  // its way round (1 anticlockwise, -1 clockwise), 1 when m
 // What a fill needs that does not change across the quad, or changes linearly, is worked out here for
 // its six corners rather than for each of its pixels.
 void main() {
-  vUv = aUv;
+  // The program samples both textures for every pixel; the one a quad does not use is read at a
+  // corner, so those reads stay in the cache.
+  vAtlasUv = aFill.x >= 19.5 ? aUv : vec2(0.0);
+  vSpriteUv = aFill.x >= 9.5 && aFill.x < 19.5 ? aUv : vec2(0.0);
   vColor = aColor;
   vLocal = aLocal;
   vShape = vec4(aShape.xyz, 1.0 / max(aShape.w, 1.0));  // the edge softness as its reciprocal
@@ -413,7 +417,8 @@ void main() {
 
 std::string_view UiFragment() {
   return R"(
-in vec2 vUv;
+in vec2 vAtlasUv;
+in vec2 vSpriteUv;
 in vec4 vColor;
 in vec2 vLocal;
 in float vLinearFill;
@@ -440,9 +445,9 @@ float InArc(vec2 p) {
 void main() {
   vec4 c = vColor;
   if (vMode >= 19.5) {
-    c.a *= texture(uAtlas, vUv).r;
+    c.a *= texture(uAtlas, vAtlasUv).r;
   } else {
-    if (vMode >= 9.5) c *= texture(uSprite, vUv);
+    if (vMode >= 9.5) c *= texture(uSprite, vSpriteUv);
     float d = RoundBox(vLocal, vShape.xy, vShape.z);
     c.a *= clamp(0.5 - d * vShape.w, 0.0, 1.0) * clamp(vLinearFill, 0.0, 1.0) * InArc(vLocal);
   }
