@@ -25,11 +25,12 @@ struct ReachCase {
 TEST_F(SurfaceCostTest, OnlySurfacesReachingIntoTheShadowedDistanceLookUpShadows) {
   Camera& cam = AddCamera({0, 0, 0}, {0, 0, 10});
   const ReachCase cases[] = {
-      {10, true, true},     // well inside
-      {40.5f, true, true},  // its near side (sphere radius 1.73) inside
-      {43, true, false},    // wholly beyond
-      {200, true, false},   // far
-      {10, false, false},   // inside, but it does not take shadows
+      {10, true, true},      // well inside
+      {40.5f, true, true},   // its near face at 39.5 m inside
+      {41.5f, true, false},  // near face at 40.5 m: beyond, though its bounding sphere reaches in
+      {43, true, false},     // wholly beyond
+      {200, true, false},    // far
+      {10, false, false},    // inside, but it does not take shadows
   };
   for (const ReachCase& c : cases) {
     MeshRenderer& r = AddMesh(MakeMesh(BoxMesh({2, 2, 2})), Colored(Color::white()), {0, 0, c.z});
@@ -63,7 +64,8 @@ TEST_F(SurfaceCostTest, OnlySurfacesReachingIntoTheShadowedDistanceLookUpShadows
   }
   items.SelectVisible(view, 1e30f, opaque, blended);
   EXPECT_EQ(
-      std::count_if(opaque.begin(), opaque.end(), [](const gl::DrawItem& i) { return i.receiveShadows; }), 4)
+      std::count_if(opaque.begin(), opaque.end(), [](const gl::DrawItem& i) { return i.receiveShadows; }),
+      std::count_if(std::begin(cases), std::end(cases), [](const ReachCase& c) { return c.receives; }))
       << "with no reach every receiver keeps its shadows";
   cache.Release();
 }
