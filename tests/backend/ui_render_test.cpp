@@ -180,6 +180,27 @@ TEST_F(UiRenderTest, DisabledButtonIsGreyedOut) {
   EXPECT_LT(disabled.r - disabled.g, (enabled.r - enabled.g) / 2);
 }
 
+// An opaque button hides the middle of its soft shadow, so only the rim round it is drawn (more, smaller
+// quads); a see-through one keeps the whole shadow under it. Either way the shadow shows below the edge.
+TEST_F(UiRenderTest, ButtonShadowShowsRoundItsEdgeAndOnlyThere) {
+  ImageAt({0, 0}, {float(kWidth), float(kHeight)}, Color::white());
+  const Color orange{0.9f, 0.5f, 0.1f, 1};
+  ui::Image& image = ImageAt({0, 0}, {100, 40}, orange);
+  image.gameObject().AddComponent<ui::Button>();
+  Frame();
+  const int opaqueTriangles = renderer->stats().triangles;
+  const Rgb middle = At(cx, cy), below = At(cx, cy - 23), outside = At(cx, cy - 40);
+  EXPECT_NEAR(middle.r, 230, 2);
+  EXPECT_NEAR(middle.g, 128, 2);
+  EXPECT_NEAR(middle.b, 26, 2);
+  EXPECT_LT(below.luma(), outside.luma() - 10) << "the shadow below the button's lower edge";
+  EXPECT_GT(outside.luma(), 250);
+  image.color = {0.9f, 0.5f, 0.1f, 0.9f};
+  Frame();
+  EXPECT_EQ(renderer->stats().triangles, opaqueTriangles - 6) << "four strips of shadow become one rectangle";
+  EXPECT_LT(At(cx, cy - 23).luma(), outside.luma() - 10);
+}
+
 TEST_F(UiRenderTest, ToggleShowsItsCheckMarkOnlyWhenOn) {
   ui::Image& box = ImageAt({0, 0}, {40, 40}, {0.2f, 0.2f, 0.2f, 1});
   ui::Toggle& toggle = box.gameObject().AddComponent<ui::Toggle>();

@@ -87,12 +87,17 @@ void UiPass::Release() {
 
 void UiPass::EmitQuad(const Vector2 (&c)[4], Vector2 half, const float (&uv)[4], Color color, const Shape& s,
                       GLuint sprite) {
+  const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
+  EmitQuad(c, local, half, uv, color, s, sprite);
+}
+
+void UiPass::EmitQuad(const Vector2 (&c)[4], const Vector2 (&local)[4], Vector2 half, const float (&uv)[4],
+                      Color color, const Shape& s, GLuint sprite) {
   if (batches_.empty() || (sprite != 0 && batches_.back().sprite != sprite && batches_.back().sprite != 0))
     batches_.push_back({sprite, int(vertices_.size()), 0});
   else if (sprite != 0)
     batches_.back().sprite = sprite;
   // Corners: bottom-left, top-left, top-right, bottom-right; uv = u0, v0 (bottom), u1, v1 (top).
-  const Vector2 local[4] = {{-half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}};
   const float us[4] = {uv[0], uv[0], uv[2], uv[2]};
   const float vs[4] = {uv[1], uv[3], uv[3], uv[1]};
   const uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
@@ -110,6 +115,25 @@ void UiPass::EmitRect(const ui::Rect& r, Color color, const Shape& s, GLuint spr
 void UiPass::EmitRect(const ui::Rect& r, Color color, const Shape& s, GLuint sprite) {
   const float whole[4] = {0, 1, 1, 0};
   EmitRect(r, color, s, sprite, whole);
+}
+
+void UiPass::EmitRectAround(const ui::Rect& r, const ui::Rect& covered, Color color, const Shape& s) {
+  const float x0 = std::clamp(covered.x, r.x, r.xMax()), x1 = std::clamp(covered.xMax(), x0, r.xMax());
+  const float y0 = std::clamp(covered.y, r.y, r.yMax()), y1 = std::clamp(covered.yMax(), y0, r.yMax());
+  const Vector2 centre = r.center(), half{r.width * 0.5f, r.height * 0.5f};
+  const float whole[4] = {0, 1, 1, 0};
+  // Below, above, left and right of the covered part.
+  const ui::Rect strips[4] = {{r.x, r.y, r.width, y0 - r.y},
+                              {r.x, y1, r.width, r.yMax() - y1},
+                              {r.x, y0, x0 - r.x, y1 - y0},
+                              {x1, y0, r.xMax() - x1, y1 - y0}};
+  for (const ui::Rect& p : strips) {
+    if (p.width <= 0 || p.height <= 0) continue;
+    const Vector2 c[4] = {{p.x, p.y}, {p.x, p.yMax()}, {p.xMax(), p.yMax()}, {p.xMax(), p.y}};
+    Vector2 local[4];
+    for (int k = 0; k < 4; ++k) local[k] = c[k] - centre;
+    EmitQuad(c, local, half, whole, color, s, 0);
+  }
 }
 
 void UiPass::DrawGlyphCentered(const ui::UiDrawItem& item, uint32_t codepoint, const FontAtlas& atlas) {
@@ -154,7 +178,16 @@ void UiPass::DrawImage(const ui::UiDrawItem& item, const Texture* sprite, GLuint
     Shape sh;
     sh.radius = s.radius + blur * 0.5f;
     sh.soft = blur;
-    EmitRect(sr, {0, 0, 0, 0.28f * color.a}, sh);
+    // An opaque plain button hides the middle of its shadow: only the rim is drawn, round the part
+    // inside its rounded corners (and a pixel in from its soft edge).
+    const ui::Rect top{rect.x, rect.y - look.pressOffset, rect.width, rect.height};
+    const float inset = s.radius * 0.3f + 1;
+    const bool opaque = !sprite && color.a >= 1 && s.mode == 0;
+    if (opaque && top.width > 2 * inset && top.height > 2 * inset)
+      EmitRectAround(sr, {top.x + inset, top.y + inset, top.width - 2 * inset, top.height - 2 * inset},
+                     {0, 0, 0, 0.28f * color.a}, sh);
+    else
+      EmitRect(sr, {0, 0, 0, 0.28f * color.a}, sh);
   }
   rect.y -= look.pressOffset;
   if (!rotated) return EmitRect(rect, color, s, spriteId);

@@ -63,6 +63,11 @@ class UiPass {
   void DrawGlyphCentered(const ui::UiDrawItem& item, uint32_t codepoint, const FontAtlas& atlas);
   void EmitQuad(const Vector2 (&corners)[4], Vector2 half, const float (&uv)[4], Color color, const Shape& s,
                 GLuint sprite);
+  // The same with the corners' places in the shape (its centre at 0, its corners at +-half).
+  void EmitQuad(const Vector2 (&corners)[4], const Vector2 (&local)[4], Vector2 half, const float (&uv)[4],
+                Color color, const Shape& s, GLuint sprite);
+  // A shape over `r` drawn only outside `covered` (what an opaque widget on top hides), in strips.
+  void EmitRectAround(const ui::Rect& r, const ui::Rect& covered, Color color, const Shape& s);
   void EmitRect(const ui::Rect& r, Color color, const Shape& s, GLuint sprite, const float (&uv)[4]);
   void EmitRect(const ui::Rect& r, Color color, const Shape& s, GLuint sprite = 0);
   void EmitGlyphs(const ui::UiDrawItem& item, Color color);
