@@ -2,6 +2,8 @@
 // ring that keeps only the newest kCapacity.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/window/frame_pacer.h"
 
 namespace hh {
@@ -59,6 +61,17 @@ TEST(FramePacerTimes, AFrameCountsOnceItEndedAndTheNextBegan) {
   EXPECT_EQ(pacer.times().size(), 1);
   const FrameTimeSummary s = pacer.times().Summary(1);
   EXPECT_GE(s.frame, s.busy);
+}
+
+TEST(FramePacerTimes, ACappedFrameLastsItsWholeTime) {
+  FramePacer pacer;
+  for (const int rate : {60, 200, 1000}) {
+    const auto start = std::chrono::steady_clock::now();
+    pacer.BeginFrame();
+    pacer.EndFrame(rate);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took.count(), 1.0 / rate) << rate << " fps";
+  }
 }
 
 TEST(RenderCounts, MeansOfTheLastFramesAndFragmentsOnlyWhereCounted) {

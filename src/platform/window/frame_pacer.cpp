@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace hh {
@@ -107,10 +109,12 @@ double FramePacer::BeginFrame() {
 
 void FramePacer::EndFrame(int targetFrameRate) {
   busy_ = Now() - frameStart_;
-  double left = RemainingFrameTime(busy_, targetFrameRate);
-  // The OS sleeps in whole milliseconds and may oversleep by one: leave that to the spin.
-  constexpr double kSpin = 0.0015;
-  if (left > kSpin) SDL_Delay(Uint32((left - kSpin) * 1000.0));
+  // Sleep to within half a millisecond of the frame's end (the OS may wake a little late) and spin the
+  // rest. SDL_Delay sleeps whole milliseconds, which left up to two and a half milliseconds a frame to
+  // the spin: CPU a software rasteriser's threads want on a machine with few cores.
+  constexpr double kSpin = 0.0005;
+  const double left = RemainingFrameTime(busy_, targetFrameRate);
+  if (left > kSpin) std::this_thread::sleep_for(std::chrono::duration<double>(left - kSpin));
   while (RemainingFrameTime(Now() - frameStart_, targetFrameRate) > 0) {
   }
 }
