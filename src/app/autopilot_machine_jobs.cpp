@@ -243,8 +243,8 @@ class LogLoaderJob : public JobRoutine {
     int n = 0;
     for (const GameObject* log : logs) {
       const Vector3 p = grip.InverseTransformPoint(log->transform().position()) - box->center;
-      if (std::fabs(p.x) < box->size.x && std::fabs(p.y) < box->size.y / 2 &&
-          std::fabs(p.z) < box->size.z / 2)
+      if (std::fabs(p.x) < box->size.get().x && std::fabs(p.y) < box->size.get().y / 2 &&
+          std::fabs(p.z) < box->size.get().z / 2)
         ++n;
     }
     return n;

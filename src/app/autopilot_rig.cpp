@@ -40,7 +40,7 @@ float NoseZ(const GameObject& vehicle, float fallback) {
   float nose = fallback;
   for (const BoxCollider* b : boxes) {
     if (b->isTrigger) continue;
-    const Vector3 front = b->transform().TransformPoint(b->center + Vector3{0, 0, b->size.z * 0.5f});
+    const Vector3 front = b->transform().TransformPoint(b->center + Vector3{0, 0, b->size.get().z * 0.5f});
     nose = std::max(nose, vehicle.transform().InverseTransformPoint(front).z);
   }
   return nose;

@@ -114,7 +114,7 @@ TEST_F(MissionTraffic, CarBoxesClearTheGroundAlongEveryLane) {
     const BoxCollider* box = t->GetComponent<BoxCollider>();
     ASSERT_NE(box, nullptr);
     const Vector3 half = box->size * 0.5f;
-    const float bottom = box->center.y - half.y;
+    const float bottom = box->center.get().y - half.y;
     float worst = -1e9f;
     std::string where;
     for (const RoadSegment* road : roads)
@@ -127,8 +127,8 @@ TEST_F(MissionTraffic, CarBoxesClearTheGroundAlongEveryLane) {
             const Vector3 at = Vector3::Lerp(a, b, float(i) / float(steps));
             for (float sx : {-1.0f, 1.0f})
               for (float sz : {-1.0f, 0.0f, 1.0f}) {
-                const Vector3 corner =
-                    at + heading * Vector3{box->center.x + sx * half.x, bottom, box->center.z + sz * half.z};
+                const Vector3 corner = at + heading * Vector3{box->center.get().x + sx * half.x, bottom,
+                                                              box->center.get().z + sz * half.z};
                 physics->RaycastAll(corner + Vector3{0, 3, 0}, Vector3::down(), hits, 6, ~0, false);
                 for (const RaycastHit& hit : hits) {
                   if (hit.transform->gameObject().name() != "Terrain") continue;

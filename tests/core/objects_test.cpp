@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/world_fixture.h"
 
 namespace hh::test {
@@ -144,6 +148,56 @@ TEST_F(ObjectsTest, SetParentKeepsWorldValuesUnlessTold) {
   child.transform().SetParent(nullptr, false);
   EXPECT_EQ(child.transform().position(), (Vector3{-1.5f, 0, 0}));
   EXPECT_EQ(world.activeScene().roots().back(), &child);
+}
+
+// Systems that follow moves get the watched transforms and those above them that changed, each once.
+TEST_F(ObjectsTest, MovedListHoldsChangedWatchedTransformsAndTheirAncestorsOnce) {
+  Transform& a = world.CreateObject("A").transform();
+  Transform& b = world.CreateObject("B", &a).transform();
+  Transform& c = world.CreateObject("C", &b).transform();
+  Transform& d = world.CreateObject("D", &a).transform();
+  Transform& e = world.CreateObject("E").transform();
+  std::vector<Transform*> moved;
+  auto take = [&] {
+    world.TakeMovedTransforms(moved);
+    std::vector<std::string> names;
+    for (Transform* t : moved) names.push_back(t->gameObject().name());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  c.AddWatch();
+  EXPECT_EQ(take(), Names{});
+  d.SetLocalPosition({1, 0, 0});
+  e.SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(take(), Names{}) << "nothing watched at or below D and E";
+  c.SetLocalPosition({1, 0, 0});
+  c.SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  a.SetLocalScale({2, 2, 2});
+  b.SetLocalPosition({0, 1, 0});
+  a.SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(take(), (Names{"A", "B", "C"}));
+  EXPECT_EQ(take(), Names{}) << "the list starts empty after each take";
+  // The watch moves with its transform to the new parent.
+  c.SetParent(&e);
+  EXPECT_EQ(take(), Names{"C"});
+  a.SetLocalPosition({3, 0, 0});
+  b.SetLocalPosition({0, 2, 0});
+  e.SetLocalPosition({0, 0, 3});
+  EXPECT_EQ(take(), Names{"E"});
+  c.RemoveWatch();
+  e.SetLocalPosition({0, 0, 4});
+  c.SetLocalPosition({0, 0, 4});
+  EXPECT_EQ(take(), Names{});
+  // A watched transform destroyed while on the list leaves it, and its watch leaves its parent's count.
+  d.AddWatch();
+  d.SetLocalPosition({2, 0, 0});
+  world.Destroy(d.gameObject());
+  world.Tick(kFrame);
+  EXPECT_EQ(take(), Names{});
+  a.SetLocalPosition({4, 0, 0});
+  EXPECT_EQ(take(), Names{});
+  EXPECT_EQ(a.watchedInSubtree(), 0);
 }
 
 TEST_F(ObjectsTest, ReparentingUnderInactiveParentDisables) {

@@ -142,7 +142,7 @@ GameObject& ChangeButton(World& world, const DrivingHud& hud, const char* name, 
 Transform& DriverDoor(World& world, GameObject& vehicle, const GameObject* cockpit) {
   GameObject& door = world.CreateObject("DriverDoor", &vehicle.transform());
   const BoxCollider* chassis = vehicle.GetComponent<BoxCollider>();
-  const float side = chassis ? chassis->center.x - chassis->size.x / 2 : -1.3f;
+  const float side = chassis ? chassis->center.get().x - chassis->size.get().x / 2 : -1.3f;
   // The cockpit may ride on a part that turns (an excavator's upper): its place at rest counts.
   const float seatZ =
       cockpit ? vehicle.transform().InverseTransformPoint(cockpit->transform().position()).z : 2;

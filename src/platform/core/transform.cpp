@@ -196,8 +196,22 @@ bool Transform::IsChildOf(const Transform& other) const {
   return false;
 }
 
+Transform::~Transform() {
+  if (movedSlot_ >= 0) world().ForgetMoved(*this);
+}
+
+void Transform::AdjustWatch(int delta) {
+  watched_ += delta;
+  AddWatchToChain(delta);
+}
+
+void Transform::AddWatchToChain(int delta) const {
+  for (Transform* p = parent_; p; p = p->parent_) p->watched_ += delta;
+}
+
 void Transform::Detach() {
   if (parent_) {
+    if (watched_) AddWatchToChain(-watched_);
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
@@ -218,6 +232,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(this);
+    if (watched_) AddWatchToChain(watched_);
   } else if (Scene* s = gameObject().scene(); s && !gameObject().isTemplate()) {
     s->AddRoot(&gameObject());
   }
@@ -266,6 +281,7 @@ void Transform::SetAsLastSibling() {
 // Stamps come from one clock per world, so the newest stamp on the chain names its latest change.
 void Transform::Touch() {
   ownVersion_ = world().NextTransformStamp();
+  if (watched_ > 0 && movedSlot_ < 0) world().NoteMoved(*this);
 }
 
 uint64_t Transform::version() const {

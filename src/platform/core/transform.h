@@ -17,6 +17,7 @@ class Transform : public Component {
 
  public:
   Transform() = default;
+  ~Transform() override;
   Transform(const Transform& o)
       : Component(o),
         localPosition_(o.localPosition_),
@@ -81,11 +82,21 @@ class Transform : public Component {
   // notices moves this way).
   uint64_t version() const;
 
+  // ---- for engine systems that follow moves (physics) ----
+  // A watched transform, and every transform above one, goes on the world's list of moved transforms
+  // when it changes, so such a system visits what moved instead of scanning all it follows.
+  void AddWatch() { AdjustWatch(1); }
+  void RemoveWatch() { AdjustWatch(-1); }
+  // Watched transforms in this subtree, this one included.
+  int watchedInSubtree() const { return watched_; }
+
  private:
   friend class World;
   friend class GameObject;
   void Touch();
   void Detach();
+  void AdjustWatch(int delta);
+  void AddWatchToChain(int delta) const;
 
   Vector3 localPosition_;
   Quaternion localRotation_;
@@ -93,6 +104,8 @@ class Transform : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t ownVersion_ = 0;
+  int watched_ = 0;
+  int movedSlot_ = -1;  // place on the world's moved list, -1 while not on it
 };
 
 }  // namespace hh

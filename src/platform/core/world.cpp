@@ -229,6 +229,25 @@ GameObject& World::Instantiate(const GameObject& source, Vector3 position, Quate
   return copy;
 }
 
+void World::NoteMoved(Transform& t) {
+  t.movedSlot_ = int(moved_.size());
+  moved_.push_back(&t);
+}
+
+void World::ForgetMoved(Transform& t) {
+  Transform* last = moved_.back();
+  moved_[size_t(t.movedSlot_)] = last;
+  last->movedSlot_ = t.movedSlot_;
+  moved_.pop_back();
+  t.movedSlot_ = -1;
+}
+
+void World::TakeMovedTransforms(std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(moved_);
+  for (Transform* t : out) t->movedSlot_ = -1;
+}
+
 void World::Destroy(GameObject& object, float delay) {
   if (object.destroyQueued_ && delay <= 0) return;
   double due = delay <= 0 ? -std::numeric_limits<double>::infinity() : time.time + double(delay);

@@ -141,6 +141,9 @@ class World : public PathResolver {
   size_t liveBehaviourCount() const { return live_.size() - liveHoles_; }
   bool InFrame() const { return inFrame_; }
   uint64_t NextTransformStamp() { return ++transformClock_; }
+  // Watched transforms (and those above them) changed since the last call, each once; `out` is
+  // swapped in as the new, empty list, so two vectors trade places and neither allocates once grown.
+  void TakeMovedTransforms(std::vector<Transform*>& out);
 
   // Scheduled calls and routines (behaviours call these through their own operations).
   void ScheduleInvoke(Behaviour& target, std::string_view method, float delay, float rate);
@@ -189,6 +192,9 @@ class World : public PathResolver {
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
   void RegisterObject(std::unique_ptr<GameObject> object, Transform* parent);
+  friend class Transform;
+  void NoteMoved(Transform& t);
+  void ForgetMoved(Transform& t);
   GameObject& CopyHierarchy(const GameObject& source, Transform* parent, std::vector<GameObject*>& created);
 
   std::unique_ptr<PrefsStore> prefs_;
@@ -200,6 +206,7 @@ class World : public PathResolver {
   bool inFrame_ = false;
   double fixedAccumulator_ = 0;
   uint64_t transformClock_ = 0;
+  std::vector<Transform*> moved_;
 
   std::vector<Behaviour*> live_;
   size_t liveHoles_ = 0;

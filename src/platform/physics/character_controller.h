@@ -10,8 +10,18 @@ class CharacterController : public Collider {
   HH_CLASS(CharacterController, Collider)
 
  public:
-  float height = 2.0f;
-  float radius = 0.5f;
+  CharacterController() = default;
+  CharacterController(const CharacterController& o)
+      : Collider(o),
+        height(this, o.height),
+        radius(this, o.radius),
+        slopeLimit(o.slopeLimit),
+        stepOffset(o.stepOffset),
+        skinWidth(o.skinWidth),
+        minMoveDistance(o.minMoveDistance) {}
+
+  ColliderSetting<float> height{this, 2.0f};
+  ColliderSetting<float> radius{this, 0.5f};
   float slopeLimit = 45.0f;  // degrees
   float stepOffset = 0.3f;
   float skinWidth = 0.08f;

@@ -20,10 +20,10 @@ Collider::Collider() : state_(std::make_unique<ColliderState>()) {}
 
 Collider::Collider(const Collider& o)
     : Behaviour(o),
-      isTrigger(o.isTrigger),
-      center(o.center),
-      friction(o.friction),
-      bounciness(o.bounciness),
+      isTrigger(this, o.isTrigger),
+      center(this, o.center),
+      friction(this, o.friction),
+      bounciness(this, o.bounciness),
       state_(std::make_unique<ColliderState>()) {}
 
 Collider::~Collider() {
@@ -48,6 +48,10 @@ Bounds Collider::bounds() const {
   btVector3 lo, hi;
   state_->shape->shape->getAabb(world, lo, hi);
   return {FromBt(lo), FromBt(hi)};
+}
+
+void Collider::SettingChanged() {
+  if (state_->physics) state_->physics->NoteSettingChanged(*this);
 }
 
 void Collider::OnEnable() {

@@ -16,6 +16,7 @@ class MeshCollider : public Collider {
   ShapeKey shapeKey() const override;
   std::unique_ptr<ShapeHolder> BuildShape(Vector3 lossyScale) const override;
   bool concave() const override { return true; }
+  bool announcesChanges() const override { return false; }
 };
 
 }  // namespace hh

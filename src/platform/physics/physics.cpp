@@ -121,9 +121,12 @@ void Physics::Register(Collider& c) {
   ColliderState& cs = c.state();
   if (cs.physics) return;
   cs.physics = this;
-  cs.transform = &c.transform();
   cs.index = int(colliders_.size());
   colliders_.push_back(&c);
+  c.transform().AddWatch();
+  cs.watching = true;
+  cs.unannounced = !c.announcesChanges();
+  if (cs.unannounced) unannounced_.push_back(&c);
   BuildShapeOf(c);
   AttachCollider(c, FindOwner(c));
   Record(cs.pose, c.transform());
@@ -136,6 +139,9 @@ void Physics::Unregister(Collider& c) {
   std::vector<DroppedPair> open;
   contacts_->Drop(c, open);
   DetachCollider(c);
+  Unqueue(c);
+  if (cs.watching) c.transform().RemoveWatch();
+  cs.watching = false;
   SwapRemove(colliders_, &c, cs.index, [](Collider& x) -> int& { return x.state().index; });
   std::erase(orphans_, &c);
   cs.shape.reset();
@@ -158,6 +164,8 @@ void Physics::Forget(Collider& c) {
     }
   }
   cs.owner = nullptr;
+  Unqueue(c);
+  cs.watching = false;  // the hierarchy may be half gone: its counts go with it
   SwapRemove(colliders_, &c, cs.index, [](Collider& x) -> int& { return x.state().index; });
   std::erase(orphans_, &c);
   cs.shape.reset();

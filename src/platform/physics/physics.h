@@ -16,6 +16,7 @@ namespace hh {
 
 class World;
 class Collider;
+class Transform;
 class Rigidbody;
 struct PhysicsContacts;
 struct PhysicsCore;
@@ -85,14 +86,19 @@ class Physics : public WorldSystem {
   void Forget(Rigidbody& rb);
   // Re-reads a body's settings now (mass, kinematic, gravity, constraints, drag).
   void RefreshBody(Rigidbody& rb);
+  // A setting of a registered collider was written: it is looked at in the next step.
+  void NoteSettingChanged(Collider& c);
   float fixedDeltaTime() const { return fixedDelta_; }
   static Collider* ColliderOf(const btCollisionObject* object, int childIndex);
 
  private:
   friend struct PhysicsContacts;
   void ApplyPendingMoves();
-  void SyncColliders();
-  void FetchAhead(size_t i) const;
+  void SyncColliders(World& world);
+  void SyncCollider(Collider& c);
+  void QueueSubtree(Transform& top);
+  void Queue(Collider& c);
+  void Unqueue(Collider& c);
   void SyncBodies(float dt);
   void WriteBackBodies(float dt);
   void RecordPoses();
@@ -114,6 +120,12 @@ class Physics : public WorldSystem {
   std::vector<Rigidbody*> bodies_;
   std::vector<Rigidbody*> writeOrder_;
   std::vector<Collider*> scratchColliders_;
+  // The step looks only at colliders that moved or changed: those queued by a setting, those under a
+  // moved transform, and those whose shape may change without telling (every step).
+  std::vector<Collider*> queued_;
+  std::vector<Collider*> unannounced_;
+  std::vector<Transform*> moved_;
+  std::vector<Transform*> walk_;
   std::vector<Collider*> orphans_;       // lost their body at teardown; re-homed at the next step
   std::vector<Rigidbody*> dirtyBodies_;  // lost a collider at teardown; rebuilt at the next step
   float fixedDelta_ = 0.02f;

@@ -39,14 +39,12 @@ struct PoseRecord {
 enum class ObjectKind : int { Collider = 1, Body = 2 };
 
 struct ColliderState {
-  // What each step's scan reads, at the front: two cache lines for a collider that did not change.
   ShapeKey builtKey;
   Vector3 builtCenter;
   bool builtTrigger = false;
   float builtFriction = 0;
   float builtBounciness = 0;
   PoseRecord pose;
-  const Transform* transform = nullptr;  // the collider's own, for fetching ahead
   Physics* physics = nullptr;
   Rigidbody* owner = nullptr;
   std::unique_ptr<ShapeHolder> shape;
@@ -55,6 +53,9 @@ struct ColliderState {
   int childIndex = -1;                  // slot in the owner's compound
   Vector3 builtScale;
   bool warnedConcave = false;
+  bool queued = false;                 // on the system's list for the next step
+  bool watching = false;               // holds a watch on its transform
+  bool unannounced = false;            // on the list looked at every step
   uint64_t placedStep = ~uint64_t(0);  // the step its Bullet object was last placed or made in
   btTransform childPose = btTransform::getIdentity();  // in the owner's body frame
 };

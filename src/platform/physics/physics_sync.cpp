@@ -24,10 +24,6 @@ btVector3 AngularVelocityBetween(const btQuaternion& from, const btQuaternion& t
   return d.getAxis() * (angle / dt);
 }
 
-void FetchLines(const void* p, int lines) {
-  for (int k = 0; k < lines; ++k) __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
-}
-
 int Depth(const Transform& t) {
   int d = 0;
   for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
@@ -41,7 +37,7 @@ void Physics::OnFixedStep(World& world) {
   fixedDelta_ = dt;
   RepairAfterForget();
   ApplyPendingMoves();
-  SyncColliders();
+  SyncColliders(world);
   SyncBodies(dt);
   core_->world.stepSimulation(dt, 0, dt);
   ++steps_;
@@ -59,44 +55,78 @@ void Physics::ApplyPendingMoves() {
   }
 }
 
-// The scan is bound by memory: colliders, their records and transforms lie scattered on the heap. Each
-// is fetched some colliders ahead; a record's address is known once its collider is in, a transform's
-// once the record is.
-void Physics::FetchAhead(size_t i) const {
-  constexpr size_t kCollider = 16, kRecord = 8, kTransform = 4;
-  const size_t n = colliders_.size();
-  if (i + kCollider < n) FetchLines(colliders_[i + kCollider], 3);
-  if (i + kRecord < n) FetchLines(&colliders_[i + kRecord]->state(), 2);
-  if (i + kTransform < n) FetchLines(colliders_[i + kTransform]->state().transform, 3);
+void Physics::Queue(Collider& c) {
+  ColliderState& cs = c.state();
+  if (cs.queued) return;
+  cs.queued = true;
+  queued_.push_back(&c);
 }
 
-void Physics::SyncColliders() {
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    FetchAhead(i);
-    Collider& c = *colliders_[i];
-    ColliderState& cs = c.state();
-    const Transform& t = c.transform();
-    // A re-parenting anywhere above stamps the chain, so the chain only needs reading after a stamp.
-    const bool moved = t.version() != cs.pose.version;
-    const uintptr_t chain = moved ? ChainId(t) : cs.pose.chain;
-    bool reshape = !(c.shapeKey() == cs.builtKey) || c.isTrigger != cs.builtTrigger ||
-                   !(c.center == cs.builtCenter) || c.friction != cs.builtFriction ||
-                   c.bounciness != cs.builtBounciness;
-    if (moved && !reshape) reshape = !(t.lossyScale() == cs.builtScale);
-    if (reshape) {
-      DetachCollider(c);
-      BuildShapeOf(c);
-      AttachCollider(c, FindOwner(c));
-    } else if (moved && chain != cs.pose.chain && FindOwner(c) != cs.owner) {
-      DetachCollider(c);
-      AttachCollider(c, FindOwner(c));
-    } else if (moved) {
-      PlaceCollider(c);
-    } else {
-      continue;
-    }
-    Record(cs.pose, t);
+void Physics::Unqueue(Collider& c) {
+  ColliderState& cs = c.state();
+  if (cs.queued) std::erase(queued_, &c);
+  cs.queued = false;
+  if (cs.unannounced) std::erase(unannounced_, &c);
+  cs.unannounced = false;
+}
+
+void Physics::NoteSettingChanged(Collider& c) {
+  if (c.state().physics == this) Queue(c);
+}
+
+// Every collider of this system at or below a moved transform; only branches holding a watched
+// transform are walked.
+void Physics::QueueSubtree(Transform& top) {
+  walk_.clear();
+  walk_.push_back(&top);
+  while (!walk_.empty()) {
+    Transform* t = walk_.back();
+    walk_.pop_back();
+    for (const auto& component : t->gameObject().components())
+      if (auto* c = detail::ComponentAs<Collider>(component.get()); c && c->state().physics == this)
+        Queue(*c);
+    for (Transform* child : t->children())
+      if (child->watchedInSubtree() > 0) walk_.push_back(child);
   }
+}
+
+// A collider whose transform chain and settings did not change since the last step needs nothing,
+// so only the queued ones are looked at, with the same checks a scan of all of them would make.
+void Physics::SyncColliders(World& world) {
+  world.TakeMovedTransforms(moved_);
+  for (Transform* t : moved_) QueueSubtree(*t);
+  for (Collider* c : unannounced_) Queue(*c);
+  for (size_t i = 0; i < queued_.size(); ++i) {
+    Collider& c = *queued_[i];
+    c.state().queued = false;
+    SyncCollider(c);
+  }
+  queued_.clear();
+}
+
+void Physics::SyncCollider(Collider& c) {
+  ColliderState& cs = c.state();
+  const Transform& t = c.transform();
+  // A re-parenting anywhere above stamps the chain, so the chain only needs reading after a stamp.
+  const bool moved = t.version() != cs.pose.version;
+  const uintptr_t chain = moved ? ChainId(t) : cs.pose.chain;
+  bool reshape = !(c.shapeKey() == cs.builtKey) || c.isTrigger != cs.builtTrigger ||
+                 !(c.center.get() == cs.builtCenter) || c.friction != cs.builtFriction ||
+                 c.bounciness != cs.builtBounciness;
+  if (moved && !reshape) reshape = !(t.lossyScale() == cs.builtScale);
+  if (reshape) {
+    DetachCollider(c);
+    BuildShapeOf(c);
+    AttachCollider(c, FindOwner(c));
+  } else if (moved && chain != cs.pose.chain && FindOwner(c) != cs.owner) {
+    DetachCollider(c);
+    AttachCollider(c, FindOwner(c));
+  } else if (moved) {
+    PlaceCollider(c);
+  } else {
+    return;
+  }
+  Record(cs.pose, t);
 }
 
 void Physics::SyncBodies(float dt) {

@@ -64,7 +64,7 @@ ShapeKey CapsuleCollider::shapeKey() const {
 }
 
 std::unique_ptr<ShapeHolder> CapsuleCollider::BuildShape(Vector3 scale) const {
-  int axis = std::clamp(direction, 0, 2);
+  int axis = std::clamp(direction.get(), 0, 2);
   float across = axis == 0   ? MaxAbs(scale.y, scale.z)
                  : axis == 1 ? MaxAbs(scale.x, scale.z)
                              : MaxAbs(scale.x, scale.y);

@@ -8,7 +8,10 @@ class BoxCollider : public Collider {
   HH_CLASS(BoxCollider, Collider)
 
  public:
-  Vector3 size = Vector3::one();
+  BoxCollider() = default;
+  BoxCollider(const BoxCollider& o) : Collider(o), size(this, o.size) {}
+
+  ColliderSetting<Vector3> size{this, Vector3::one()};
 
   ShapeKey shapeKey() const override;
   std::unique_ptr<ShapeHolder> BuildShape(Vector3 lossyScale) const override;
@@ -18,7 +21,10 @@ class SphereCollider : public Collider {
   HH_CLASS(SphereCollider, Collider)
 
  public:
-  float radius = 0.5f;
+  SphereCollider() = default;
+  SphereCollider(const SphereCollider& o) : Collider(o), radius(this, o.radius) {}
+
+  ColliderSetting<float> radius{this, 0.5f};
 
   ShapeKey shapeKey() const override;
   std::unique_ptr<ShapeHolder> BuildShape(Vector3 lossyScale) const override;
@@ -28,9 +34,13 @@ class CapsuleCollider : public Collider {
   HH_CLASS(CapsuleCollider, Collider)
 
  public:
-  float radius = 0.5f;
-  float height = 2.0f;  // end to end, caps included
-  int direction = 1;    // axis of the capsule: 0 = X, 1 = Y, 2 = Z
+  CapsuleCollider() = default;
+  CapsuleCollider(const CapsuleCollider& o)
+      : Collider(o), radius(this, o.radius), height(this, o.height), direction(this, o.direction) {}
+
+  ColliderSetting<float> radius{this, 0.5f};
+  ColliderSetting<float> height{this, 2.0f};  // end to end, caps included
+  ColliderSetting<int> direction{this, 1};    // axis of the capsule: 0 = X, 1 = Y, 2 = Z
 
   ShapeKey shapeKey() const override;
   std::unique_ptr<ShapeHolder> BuildShape(Vector3 lossyScale) const override;

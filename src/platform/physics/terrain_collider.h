@@ -24,6 +24,7 @@ class TerrainCollider : public Collider {
   ShapeKey shapeKey() const override;
   std::unique_ptr<ShapeHolder> BuildShape(Vector3 lossyScale) const override;
   bool concave() const override { return true; }
+  bool announcesChanges() const override { return false; }
 
  private:
   int revision_ = 0;
