@@ -92,8 +92,7 @@ GameObject* RaycastUi(World& world, Vector2 point) {
 }
 
 void UpdateLayout(World& world) {
-  walk::ForEachCanvas(
-      world, [](Canvas& canvas) { walk::WalkCanvas(canvas, [](GameObject&, const walk::Node&) {}); });
+  walk::ForEachCanvas(world, [](Canvas& canvas) { walk::LayOutCanvas(canvas); });
 }
 
 bool IsReachable(World& world, const GameObject& object) {

@@ -38,6 +38,15 @@ void Visit(GameObject& o, const Rect& parentRect, const Matrix4x4& parentToScree
   for (size_t i = 0; i < children.size(); ++i) Visit(children[i]->gameObject(), r, node.toScreen, visit);
 }
 
+// The layout part of Visit alone: rects resolved parents first, no screen matrices.
+inline void Lay(GameObject& o, const Rect& parentRect) {
+  if (!o.activeSelf()) return;
+  const RectTransform* rt = o.GetComponent<RectTransform>();
+  const Rect r = rt ? rt->ResolveIn(parentRect) : Rect{};
+  const auto& children = o.transform().children();
+  for (size_t i = 0; i < children.size(); ++i) Lay(children[i]->gameObject(), r);
+}
+
 }  // namespace detail
 
 // f(Canvas&) for every active, enabled root canvas, in hierarchy order. Only the scene's roots that
@@ -64,6 +73,14 @@ void WalkCanvas(Canvas& canvas, F&& visit) {
   const auto& children = o.transform().children();
   for (size_t i = 0; i < children.size(); ++i)
     detail::Visit(children[i]->gameObject(), root, node.toScreen, visit);
+}
+
+// Brings every active element under the canvas up to date in the order WalkCanvas visits them,
+// without the screen matrices a layout pass has no use for.
+inline void LayOutCanvas(Canvas& canvas) {
+  const Rect root = canvas.Apply();
+  const auto& children = canvas.transform().children();
+  for (size_t i = 0; i < children.size(); ++i) detail::Lay(children[i]->gameObject(), root);
 }
 
 }  // namespace hh::ui::walk
