@@ -44,7 +44,9 @@ struct JobCase {
 };
 
 constexpr const char* kForward = "key down E\nwait 0.3\nkey up E\n";
-constexpr const char* kPass = "key down W\nwait 6\nkey up W\nkey down Space\nwait 2\nkey up Space\n";
+// Down a whole lane from 3 m before it at the machine's top speed, stopping in the room beyond it.
+constexpr const char* kGraderPass = "key down W\nwait 11\nkey up W\nkey down Space\nwait 2\nkey up Space\n";
+constexpr const char* kTractorPass = "key down W\nwait 8.5\nkey up W\nkey down Space\nwait 2\nkey up Space\n";
 
 // One bucket load from the heap ahead into the skip on the right, from the arm at rest and back to it.
 #define HH_LOAD_INTO_THE_SKIP                                                                      \
@@ -62,7 +64,7 @@ const JobCase kJobs[] = {
      "key down K\nwait 1.5\nkey up K\n",
      "key down I\nwait 1.5\nkey up I\n",
      {-1.6f, 1.6f},
-     kPass},
+     kGraderPass},
     {content::kFarmField,
      "FarmField",
      "Tractor/JobZone",
@@ -70,7 +72,7 @@ const JobCase kJobs[] = {
      "key down K\nwait 2\nkey up K\n",
      "key down I\nwait 2\nkey up I\n",
      {-2.1f, 0, 2.1f},
-     kPass},
+     kTractorPass},
     {content::kQuarryDig,
      "QuarryDig",
      "Excavator/JobZone",

@@ -34,10 +34,11 @@ constexpr Vector3 kOrigin{0, 1.0f, 0};
 constexpr Vector2 kPanelAnchor{0.5f, 0};
 constexpr float kPanelBottom = 100;
 
-// How a machine drives: heavy and slow, geared low.
+// How a machine drives: heavy and slow, geared low. The final drive is not given: it follows from the
+// top speed, which the top gear reaches at the governor (see GearFor).
 struct DriveTune {
   float mass;
-  float finalDrive;
+  float topKmh;
   float torque;
   float steer;
   std::vector<float> gears;
@@ -57,16 +58,19 @@ struct MachineSpec {
 
 MachineSpec SpecOf(MachineKind kind) {
   switch (kind) {
+    // On tracks: a walking pace and a little more, one travel gear, and no more pull than it needs to
+    // climb the quarry (an engine speed that follows the wheels within its rate: no surge on pulling
+    // away with the overall ratio a walking pace takes).
     case MachineKind::Excavator:
-      return {"Excavator", "EXCAVATOR", {14000, 9.0f, 1400, 30, {4.0f, 2.6f}}};
-    case MachineKind::Grader:
-      return {"Grader", "GRADER", {11000, 6.0f, 1200, 35, {3.2f, 2.2f, 1.6f, 1.25f}}};
+      return {"Excavator", "EXCAVATOR", {14000, 8, 350, 30, {2.6f}}};
+    case MachineKind::Grader:  // working speed in the low gears, a site road in the top one
+      return {"Grader", "GRADER", {11000, 20, 1200, 45, {3.2f, 2.2f, 1.6f, 1.25f}}};
     case MachineKind::LogLoader:
-      return {"LogLoader", "LOG LOADER", {12000, 6.0f, 1300, 38, {3.2f, 2.2f, 1.6f}}};
-    case MachineKind::Tractor:
-      return {"Tractor", "TRACTOR", {6000, 5.5f, 800, 40, {3.2f, 2.2f, 1.6f, 1.25f}}};
+      return {"LogLoader", "LOG LOADER", {12000, 20, 1300, 38, {3.2f, 2.2f, 1.6f}}};
+    case MachineKind::Tractor:  // field work low, farm track high
+      return {"Tractor", "TRACTOR", {6000, 25, 800, 40, {3.2f, 2.2f, 1.6f, 1.25f}}};
   }
-  return {"Excavator", "EXCAVATOR", {14000, 9.0f, 1400, 30, {4.0f, 2.6f}}};
+  return {"Excavator", "EXCAVATOR", {14000, 8, 350, 30, {2.6f}}};
 }
 
 art::Model ModelOf(MachineKind kind) {
@@ -113,17 +117,27 @@ void AddWheel(GameObject& o, float radius, bool steered) {
   w.handbrake = true;
 }
 
+struct WheelSizes {
+  float last = 0.5f;  // the radius the frame's box stands clear of
+  float mean = 0.5f;  // of the driven wheels, what the gearing turns into speed
+};
+
 // The model's wheels; an excavator's are hidden in its tracks, two along each, the front pair steering.
-float AddWheels(World& world, const art::Model& model, SpawnedModel& spawned, MachineKind kind) {
+WheelSizes AddWheels(World& world, const art::Model& model, SpawnedModel& spawned, MachineKind kind) {
   if (kind != MachineKind::Excavator) {
-    float radius = 0.5f;
+    WheelSizes sizes;
+    float sum = 0;
+    int count = 0;
     for (const std::string& name : art::WheelNames(model)) {
       GameObject* o = spawned.Part(name);
       if (!o) continue;
-      radius = model.attachments.at(name).radius;
-      AddWheel(*o, radius, name[5] - '0' < model.steeredAxles);
+      sizes.last = model.attachments.at(name).radius;
+      sum += sizes.last;
+      ++count;
+      AddWheel(*o, sizes.last, name[5] - '0' < model.steeredAxles);
     }
-    return radius;
+    sizes.mean = count > 0 ? sum / float(count) : sizes.last;
+    return sizes;
   }
   constexpr float kTrackWheel = 0.42f, kTrackX = 1.1f, kTrackZ = 1.25f;
   for (int axle = 0; axle < 2; ++axle) {
@@ -136,17 +150,25 @@ float AddWheels(World& world, const art::Model& model, SpawnedModel& spawned, Ma
       spawned.parts[name] = &o;
     }
   }
-  return kTrackWheel;
+  return {kTrackWheel, kTrackWheel};
 }
 
-void Tune(VehicleController& c, const DriveTune& t) {
+// The final drive that puts the governor of the top gear at the machine's top speed on wheels of this
+// mean radius.
+float GearFor(const DriveTune& t, float maxRpm, float wheelRadius) {
+  const float wheelAtGovernor = maxRpm / 60 * 2 * math::kPi * wheelRadius;  // m/s at 1:1
+  return wheelAtGovernor / (t.topKmh / 3.6f) / t.gears.back();
+}
+
+void Tune(VehicleController& c, const DriveTune& t, float wheelRadius) {
   c.maxEngineTorque = t.torque;
-  c.finalDriveRatio = t.finalDrive;
+  c.finalDriveRatio = GearFor(t, c.maxRpm, wheelRadius);
   c.maxSteerAngle = t.steer;
   c.gearRatios = t.gears;
   c.reverseGearRatio = t.gears.front();
-  c.highSpeedSteerAngle = t.steer * 0.5f;
-  c.steerFadeSpeed = 40;
+  // Turned on nearly its full lock at any speed it can go, so it turns round on its own site.
+  c.highSpeedSteerAngle = t.steer * 0.8f;
+  c.steerFadeSpeed = 2 * t.topKmh;
 }
 
 // The cockpit point rides on the part the model puts it on (an excavator's cab slews with its upper).
@@ -335,6 +357,10 @@ const char* MachineName(MachineKind kind) {
   return SpecOf(kind).name;
 }
 
+float TopSpeedKmhOf(MachineKind kind) {
+  return SpecOf(kind).drive.topKmh;
+}
+
 GameObject* MachinePart(GameObject& machine, std::string_view part) {
   Transform& t = machine.transform();
   for (int i = 0; i < t.childCount(); ++i) {
@@ -356,8 +382,8 @@ MachineRig SpawnMachine(World& world, MaterialPalette& palette, const DrivingHud
   rig.model = SpawnModel(world, model, palette, spec.name, {spawn.pose.Apply(kOrigin), spawn.pose.rotation},
                          spawn.parent);
   rig.root = rig.model.root;
-  const float wheelRadius = AddWheels(world, model, rig.model, spawn.kind);
-  rig.body = &AddColliders(world, *rig.root, onGround, wheelRadius);
+  const WheelSizes wheels = AddWheels(world, model, rig.model, spawn.kind);
+  rig.body = &AddColliders(world, *rig.root, onGround, wheels.last);
   Rigidbody& body = rig.root->AddComponent<Rigidbody>();
   body.mass = spec.drive.mass;
   body.angularDrag = 0.4f;
@@ -365,7 +391,7 @@ MachineRig SpawnMachine(World& world, MaterialPalette& palette, const DrivingHud
   rig.rigidbody = &body;
   rig.fuel = &rig.root->AddComponent<FuelModule>();
   rig.controller = &rig.root->AddComponent<VehicleController>();
-  Tune(*rig.controller, spec.drive);
+  Tune(*rig.controller, spec.drive, wheels.mean);
   rig.root->AddComponent<CameraImpactRelay>();
   rig.root->AddComponent<ImpactRumble>();
   rig.cockpit = &AddCockpit(world, model, rig.model);

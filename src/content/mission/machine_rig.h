@@ -31,6 +31,8 @@ enum class MachineKind { Excavator, Grader, LogLoader, Tractor };
 std::optional<MachineKind> MachineOf(int mission);
 // The machine's object name: "Excavator", "Grader", "LogLoader", "Tractor"; its panel is "<name>Panel".
 const char* MachineName(MachineKind kind);
+// How fast the machine goes flat out on level ground: its top gear at the governor.
+float TopSpeedKmhOf(MachineKind kind);
 
 struct MachineSpawn {
   MachineKind kind = MachineKind::Excavator;
