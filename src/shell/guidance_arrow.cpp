@@ -15,6 +15,7 @@ HH_BIND(GuidanceArrow) {
   b.field("stageText", &GuidanceArrow::stageText);
   b.field("face", &GuidanceArrow::face);
   b.field("loadingWord", &GuidanceArrow::loadingWord);
+  b.field("deliveryWord", &GuidanceArrow::deliveryWord);
   b.readonly("bearing", [](const GuidanceArrow& a) { return a.bearing; });
   b.readonly("aim", [](const GuidanceArrow& a) { return a.aim; });
 }
@@ -22,12 +23,12 @@ HH_BIND(GuidanceArrow) {
 namespace {
 
 // What the player does at the target.
-const char* StageWord(GuidanceStage stage, const std::string& loading) {
+const char* StageWord(GuidanceStage stage, const std::string& loading, const std::string& delivery) {
   switch (stage) {
     case GuidanceStage::LoadingPlace:
       return loading.c_str();
     case GuidanceStage::DeliveryPlace:
-      return "DELIVER";
+      return delivery.c_str();
     case GuidanceStage::FinishZone:
       return "PARK";
     case GuidanceStage::None:
@@ -97,7 +98,7 @@ void GuidanceArrow::ShowTexts(const RouteGuidance& g) {
   if (g.stage != shownStage_) {
     shownStage_ = g.stage;
     if (ui::Text* t = stageText.get()) {
-      t->text = StageWord(g.stage, loadingWord);
+      t->text = StageWord(g.stage, loadingWord, deliveryWord);
       t->color = g.stage == GuidanceStage::LoadingPlace    ? g.loadingColor
                  : g.stage == GuidanceStage::DeliveryPlace ? g.deliveryColor
                                                            : Color::white();

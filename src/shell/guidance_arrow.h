@@ -24,6 +24,8 @@ class GuidanceArrow : public Behaviour {
   Ref<ui::Text> stageText;
   Ref<GameObject> face;              // the arrow and texts, hidden while there is no target
   std::string loadingWord = "LOAD";  // what is done at the loading place ("LEVEL" for a grader's job)
+  // What is done at the delivery place: a machine whose work is done there only parks.
+  std::string deliveryWord = "DELIVER";
 
   // The mission's drive along the roads, in order, and the index where its loading leg ends. The
   // pointer follows the road ahead rather than the straight line over hills and forest; without a

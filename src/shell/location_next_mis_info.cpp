@@ -13,7 +13,8 @@ HH_BIND(LocationNextMisInfo) {
 void LocationNextMisInfo::OnTriggerEnter(Collider& other) {
   log().Info("LOCATION NEXT MISSION INFO");
   if (!other.gameObject().CompareTag("Trailer") || !trailers_.Enter(other)) return;
-  if (PassInfo* info = passInfo.get()) info->NextMission(kArrivedText);
+  if (PassInfo* info = passInfo.get(); info && !arrived_) info->NextMission(kArrivedText);
+  arrived_ = true;
   SetShown(ok, false);
 }
 

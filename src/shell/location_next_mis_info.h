@@ -1,6 +1,8 @@
 #pragma once
 // The zone at a mission's loading place: the trailer arriving shows the first guidance text and hides
-// the "drive here" sign; the trailer leaving brings the sign back.
+// the "drive here" sign; the trailer leaving brings the sign back. The text comes with the first
+// arrival only: driving in again (turning on a work site, or back after loading) must not take the
+// guidance back to a step already done or reopen a panel the player closed.
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
@@ -23,6 +25,7 @@ class LocationNextMisInfo : public Behaviour {
 
  private:
   ZoneVisitors trailers_;
+  bool arrived_ = false;
 };
 
 }  // namespace hh

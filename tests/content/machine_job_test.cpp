@@ -41,6 +41,8 @@ struct JobCase {
   const char* pass = "";
   bool facesTheWork = false;  // set down at the work facing it (else as it stands)
   float workAhead = 0;        // the part's work lies this far ahead of the stance
+  // The arrow's word once the work is done: only parking is left, unless a load goes to the finish.
+  const char* nextWord = "PARK";
 };
 
 constexpr const char* kForward = "key down E\nwait 0.3\nkey up E\n";
@@ -92,7 +94,8 @@ const JobCase kJobs[] = {
      {},
      "",
      true,
-     content::kLogRackAhead - 4.0f},  // the grapple's hold reaches 4 m ahead of the loader's middle
+     content::kLogRackAhead - 4.0f,  // the grapple's hold reaches 4 m ahead of the loader's middle
+     "DELIVER"},                     // the logs go to the deck by the entrance
 };
 
 class MachineJob : public ::testing::TestWithParam<JobCase> {
@@ -107,6 +110,10 @@ class MachineJob : public ::testing::TestWithParam<JobCase> {
   bool Shown(std::string_view path) {
     GameObject* o = world.FindByPath(path);
     return o && o->activeInHierarchy();
+  }
+  std::string ArrowWord() {
+    GameObject* o = world.FindByPath("Canvas/ControlPanel/GuidanceArrow/Face/Stage");
+    return o ? o->GetComponent<ui::Text>()->text : "<none>";
   }
   std::string Info() {
     GameObject* o = world.FindByPath("Canvas/ControlPanel/InfoPanel/InfoImage/Text");
@@ -161,6 +168,7 @@ TEST_P(MachineJob, StartsGuidesCountsTheWorkAndPaysAtTheFinish) {
   ASSERT_EQ(Play(CarryTo(stance.Apply({0, 0, job.workAhead}), job.facesTheWork ? &workYaw : nullptr)), 0)
       << out.str();
   EXPECT_EQ(Info(), texts[1]);
+  EXPECT_EQ(ArrowWord(), content::WorkWordOf(job.mission));
   EXPECT_FALSE(counter->isDOne) << "nothing is done by arriving";
   ASSERT_EQ(Play(job.work), 0) << out.str();
   if (const std::optional<content::WorkSiteSpec> site = content::WorkSiteOf(job.mission)) {
@@ -176,10 +184,18 @@ TEST_P(MachineJob, StartsGuidesCountsTheWorkAndPaysAtTheFinish) {
   EXPECT_EQ(Info(), texts[2]);
   EXPECT_FALSE(Shown(loadingMarker));
   EXPECT_TRUE(Shown(finishMarker));
+  EXPECT_EQ(ArrowWord(), job.nextWord);
 
   // The finish: the park button shows once the machine's part stands in the zone, and pays.
   ASSERT_EQ(Play(std::string(job.putAway) + "frames 2\n"), 0) << out.str();
   EXPECT_FALSE(Shown("Canvas/ParkButton"));
+  ASSERT_EQ(Play(CarryTo(content::FinishSpotOf(world, job.mission))), 0) << out.str();
+  ASSERT_TRUE(Shown("Canvas/ParkButton"));
+  EXPECT_EQ(ArrowWord(), "PARK");
+  // Back at the work and out again: the guidance stays at its last step.
+  ASSERT_EQ(Play(CarryTo(stance.Apply({0, 0, job.workAhead}))), 0) << out.str();
+  EXPECT_EQ(Info(), texts[2]);
+  EXPECT_EQ(ArrowWord(), job.nextWord);
   ASSERT_EQ(Play(CarryTo(content::FinishSpotOf(world, job.mission))), 0) << out.str();
   ASSERT_TRUE(Shown("Canvas/ParkButton"));
   ASSERT_EQ(Play("click Canvas/ParkButton\nframes 2\n"), 0) << out.str();

@@ -208,6 +208,27 @@ TEST_F(Guidance, TheTrailerAtTheLoadingPlaceShowsGuidanceOneOnceAndHidesTheSign)
   EXPECT_TRUE(Find("Ok").activeSelf());
 }
 
+// Driving in again, before the loading is done or after it, leaves the guidance where it is.
+TEST_F(Guidance, ComingBackToTheLoadingPlaceNeitherRepeatsNorUndoesTheGuidance) {
+  Open();
+  GameObject& trailer = Mover("Trailer", "Trailer", 3);
+  InfoTextControl& panel = *Find("InfoPanel").GetComponent<InfoTextControl>();
+  MoveTo(trailer, {0, 0, -1});
+  ASSERT_EQ(InfoText(), "at the yard");
+  panel.CloseInfoImage();
+  MoveTo(trailer, kAway);
+  MoveTo(trailer, {0, 0, -1});
+  EXPECT_FALSE(Find("InfoPanel/Image").activeSelf()) << "a closed panel stays closed";
+  EXPECT_FALSE(Find("Ok").activeSelf()) << "the sign still goes while the trailer is there";
+  for (int i = 0; i < 4; ++i) Counter().ChangeInfo();
+  ASSERT_EQ(InfoText(), "loaded");
+  MoveTo(trailer, kAway);
+  EXPECT_TRUE(Find("Ok").activeSelf());
+  MoveTo(trailer, {0, 0, -1});
+  EXPECT_EQ(InfoText(), "loaded") << "the loading is done: its text does not come back";
+  EXPECT_GE(Logged("LOCATION NEXT MISSION INFO"), 3) << "every entry is still logged";
+}
+
 TEST_F(Guidance, ThreeLogsChangeNothingTheFourthAdvancesOnceAndAFifthChangesNothing) {
   Open();
   std::vector<GameObject*> logs;

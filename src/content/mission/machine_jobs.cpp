@@ -185,6 +185,11 @@ const char* WorkWordOf(int mission) {
   return mission == kGravelRun ? "TIP" : "LOAD";
 }
 
+const char* NextWordOf(int mission) {
+  // The log loader carries its logs to the deck; the gravel is tipped, the ground worked, the skip full.
+  return IsMachineJob(mission) && mission != kLogYardLift ? "PARK" : "DELIVER";
+}
+
 LogAttechmentNextMisInfo* MissionCounterOf(World& world, int mission) {
   const std::string path =
       IsMachineJob(mission) ? "Missions/Mission" + std::to_string(mission) + "/Job" : "Trailer/LoadZone";

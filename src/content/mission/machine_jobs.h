@@ -28,6 +28,9 @@ void BuildMachineJob(World& world, MaterialPalette& palette, int mission, GameOb
 
 // What the guidance arrow tells the player to do at the mission's first place: "LOAD" on a transport.
 const char* WorkWordOf(int mission);
+// What it says once that is done, on the way to the delivery place: "DELIVER" where a load is carried
+// there, "PARK" where the work is done and the machine is only parked.
+const char* NextWordOf(int mission);
 
 // The counter of the mission's loading stage: the trailer's load zone, or the job's.
 LogAttechmentNextMisInfo* MissionCounterOf(World& world, int mission);

@@ -88,6 +88,7 @@ GuidanceArrow& BuildArrow(World& world, const DrivingHud& hud, RouteGuidance& gu
   arrow.face = Ref<GameObject>(&face);
   arrow.guidance = Ref<RouteGuidance>(&guidance);
   arrow.loadingWord = WorkWordOf(mission);
+  arrow.deliveryWord = NextWordOf(mission);
   FollowTheRoads(world, arrow, mission);
   return arrow;
 }
