@@ -110,6 +110,7 @@ InfoTextSO ReadInfo(const json& root, Reader& reader) {
   info.missionAciklama = StringArray(*object, "missionAciklama", reader);
   info.missionAgirlikNumber = IntArray(*object, "missionAgirlikNumber", true, reader);
   info.parSeconds = IntArray(*object, "parSeconds", true, reader);
+  if (Member(*object, "missionMachine")) info.missionMachine = StringArray(*object, "missionMachine", reader);
   for (int par : info.parSeconds)
     if (par == 0) reader.Fail("\"parSeconds\" holds a zero par time");
   return info;
@@ -137,6 +138,7 @@ void CheckLengths(const MissionData& data, Reader& reader) {
   const bool equal = info.kmNumber.size() == n && info.missionPrice.size() == n &&
                      info.missionName.size() == n && info.missionAciklama.size() == n &&
                      info.missionAgirlikNumber.size() == n && info.parSeconds.size() == n &&
+                     (info.missionMachine.empty() || info.missionMachine.size() == n) &&
                      data.guidance.size() == n;
   if (!equal)
     reader.Fail("the mission arrays differ in length");

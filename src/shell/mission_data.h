@@ -18,6 +18,9 @@ struct InfoTextSO {
   std::vector<std::string> missionName;
   std::vector<std::string> missionAciklama;  // description
   std::vector<int> missionAgirlikNumber;     // tonnes
+  // What a job that carries no cargo is done with ("GRADER"), shown on its card instead of the
+  // tonnes; "" for a mission with a load. Optional in the file: absent, every card shows its tonnes.
+  std::vector<std::string> missionMachine;
   // Seconds a good run takes: at or under it earns three stars (see StarsFor).
   std::vector<int> parSeconds;
 };

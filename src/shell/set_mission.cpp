@@ -57,7 +57,10 @@ void SetMission::ShowData() {
   const size_t i = size_t(index);
   SetText(kmText, DistanceText(info->kmNumber[i] * 1000, kCardDistanceStep));
   SetText(fiyatText, std::to_string(info->missionPrice[i]) + " $");
-  SetText(missionAgirlikText, std::to_string(info->missionAgirlikNumber[i]) + " ton");
+  // A job without cargo names its machine instead of a load it does not carry.
+  const bool machine = Fits(info->missionMachine, index) && !info->missionMachine[i].empty();
+  SetText(missionAgirlikText,
+          machine ? info->missionMachine[i] : std::to_string(info->missionAgirlikNumber[i]) + " ton");
   SetText(missionName, info->missionName[i]);
 }
 

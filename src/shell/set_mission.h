@@ -1,6 +1,6 @@
 #pragma once
-// A mission card of the selection panel: shows its mission's distance, pay, load and name, and its lock
-// state; its play button stores the choice.
+// A mission card of the selection panel: shows its mission's distance, pay, load (or, for a job without
+// cargo, its machine) and name, and its lock state; its play button stores the choice.
 #include <memory>
 #include <string>
 

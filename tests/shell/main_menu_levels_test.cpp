@@ -89,7 +89,9 @@ TEST_F(MenuTest, CardsShowTheirMissionData) {
     const size_t i = size_t(card->index);
     EXPECT_EQ(card->kmText->text, DistanceText(info.kmNumber[i] * 1000, SetMission::kCardDistanceStep));
     EXPECT_EQ(card->fiyatText->text, std::to_string(info.missionPrice[i]) + " $");
-    EXPECT_EQ(card->missionAgirlikText->text, std::to_string(info.missionAgirlikNumber[i]) + " ton");
+    const bool machine = i < info.missionMachine.size() && !info.missionMachine[i].empty();
+    EXPECT_EQ(card->missionAgirlikText->text,
+              machine ? info.missionMachine[i] : std::to_string(info.missionAgirlikNumber[i]) + " ton");
     EXPECT_EQ(card->missionName->text, info.missionName[i]);
     EXPECT_FALSE(card->stateImage->activeSelf());  // a fresh install shows every card open
     EXPECT_TRUE(card->StartImageButton->activeSelf());

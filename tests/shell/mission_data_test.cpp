@@ -43,6 +43,10 @@ TEST_F(MissionDataTest, GameFileHoldsThirteenConsistentMissions) {
     EXPECT_GT(info.kmNumber[i], 0);
     EXPECT_GT(info.missionPrice[i], 0);
     EXPECT_GT(info.missionAgirlikNumber[i], 0);
+    // A haul shows its load; only a job without the trailer may name its machine instead.
+    if (!AIControl::IsTrailerless(int(i))) {
+      EXPECT_EQ(info.missionMachine.at(i), "");
+    }
     EXPECT_GT(info.parSeconds[i], 0);
     EXPECT_FALSE(info.missionAciklama[i].empty());
     names.insert(info.missionName[i]);
@@ -82,6 +86,14 @@ TEST_F(MissionDataTest, ParsesAWellFormedSet) {
   EXPECT_EQ(data.info.missionPrice[0], 1000);
   EXPECT_EQ(data.info.missionName[1], "B");
   EXPECT_EQ(data.guidance[1].missionInsfoString[3], "w");
+  EXPECT_TRUE(data.info.missionMachine.empty()) << "optional: without it every card shows its tonnes";
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  std::string withMachine = kTwoMissions;
+  const std::string par = "\"parSeconds\": [300, 420]";
+  withMachine.replace(withMachine.find(par), par.size(), par + ", \"missionMachine\": [\"\", \"GRADER\"]");
+  const MissionData machine = ParseMissionData(withMachine, log);
+  ASSERT_EQ(machine.count(), 2u);
+  EXPECT_EQ(machine.info.missionMachine, (std::vector<std::string>{"", "GRADER"}));
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
@@ -108,6 +120,10 @@ TEST_F(MissionDataTest, BrokenSetsGiveAnEmptySetAndOneError) {
       {"\"missionAgirlikNumber\": [5, 6]", "\"tonnes\": [5, 6]", "\"missionAgirlikNumber\" is missing"},
       {"\"parSeconds\": [300, 420]", "\"parSeconds\": [300]", "differ in length"},
       {"\"parSeconds\": [300, 420]", "\"parSeconds\": [300, 0]", "zero par time"},
+      {"\"parSeconds\": [300, 420]", "\"parSeconds\": [300, 420], \"missionMachine\": [\"\"]",
+       "differ in length"},
+      {"\"parSeconds\": [300, 420]", "\"parSeconds\": [300, 420], \"missionMachine\": [\"\", 3]",
+       "\"missionMachine\" holds"},
       {", \"parSeconds\": [300, 420]", "", "\"parSeconds\" is missing"},
       {"\"MissionSCO\"", "\"Guidance\"", "\"MissionSCO\" is missing"},
       {"\"InfoTextSO\": {", "\"InfoTextSO\": [{", "\"InfoTextSO\" is missing or not an object"},

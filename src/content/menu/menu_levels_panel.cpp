@@ -65,8 +65,13 @@ void BuildCard(MenuBuild& b, Transform& grid, int i, Vector2 at) {
   mission.missionName->fontStyle = ui::FontStyle::Bold;
   mission.kmText = Ref<ui::Text>(
       &Label(w, card, "Km", "", {{-80, 26}, {150, 40}}, 28, ui::TextAnchor::MiddleLeft, style::kDim));
-  mission.missionAgirlikText = Ref<ui::Text>(
-      &Label(w, card, "Load", "", {{80, 26}, {150, 40}}, 28, ui::TextAnchor::MiddleRight, style::kDim));
+  ui::Text& load =
+      Label(w, card, "Load", "", {{80, 26}, {150, 40}}, 28, ui::TextAnchor::MiddleRight, style::kDim);
+  // A machine's name ("LOG LOADER") shrinks onto the line rather than wrapping.
+  load.bestFit = true;
+  load.minSize = 18;
+  load.maxSize = 28;
+  mission.missionAgirlikText = Ref<ui::Text>(&load);
   mission.fiyatText = Ref<ui::Text>(
       &Label(w, card, "Pay", "", {{0, -18}, {320, 44}}, 34, ui::TextAnchor::MiddleCenter, style::kGold));
   ui::Image& lock = Box(w, card, "Locked", {{0, -70}, {200, 56}}, kLockCover);
