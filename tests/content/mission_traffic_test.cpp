@@ -15,6 +15,7 @@
 #include "content/mission/mission_terrain.h"
 #include "content/mission/mission_traffic.h"
 #include "driving/traffic_system.h"
+#include "platform/city/traffic_light.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/primitive_colliders.h"
@@ -177,6 +178,40 @@ TEST_F(MissionTraffic, CarsDriveOnTheRightWithoutOverlapAndTheDrawsStaySmall) {
       EXPECT_FALSE(overlap) << i << " and " << j;
     }
   }
+}
+
+// The town's crossing: all four streets stop for lights before it, and the main street and
+// the cross street take turns: never is a light of one not red while a light of the other is not red.
+TEST_F(MissionTraffic, TheTownCrossingsStreetsTakeTurns) {
+  Run(5.1);
+  std::vector<TrafficLight*> lights;
+  world.FindObjectsOfType(lights);
+  ASSERT_EQ(lights.size(), 4u);
+  std::vector<bool> mainStreet, wasGreen(lights.size(), false);
+  for (const TrafficLight* light : lights) {
+    const RoadSegment* road = light->road.get();
+    ASSERT_NE(road, nullptr);
+    const std::string& name = road->gameObject().name();
+    mainStreet.push_back(name == "Road-TownStreet" || name == "Road-TownStreetEast");
+    const Vector3 stop = road->NodePosition(light->side, light->node);
+    const Vector3 end = road->NodePosition(light->side, road->waypointCount() - 1);
+    const float back = Vector3::Distance(stop, end);
+    EXPECT_GE(back, 20.0f) << name << ": the stop line leaves room for a truck and trailer turning";
+    EXPECT_LT(back, 45.0f) << name << ": the stop line stands by the crossing";
+  }
+  EXPECT_EQ(std::count(mainStreet.begin(), mainStreet.end(), true), 2);
+  // One whole cycle of 25 s, in steps fine enough for its half-second marks.
+  for (int frame = 0; frame < 26 * 20; ++frame) {
+    world.Tick(1.0 / 20.0);
+    bool mainGoes = false, crossGoes = false;
+    for (size_t i = 0; i < lights.size(); ++i) {
+      const bool goes = lights[i]->phase() != LightPhase::Red;
+      (mainStreet[i] ? mainGoes : crossGoes) |= goes;
+      if (lights[i]->green()) wasGreen[i] = true;
+    }
+    ASSERT_FALSE(mainGoes && crossGoes) << "both streets may go at frame " << frame;
+  }
+  for (size_t i = 0; i < lights.size(); ++i) EXPECT_TRUE(wasGreen[i]) << lights[i]->gameObject().name();
 }
 
 // Across the ground, from p to the nearest point of the box.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,30 @@ namespace L = mission_layout;
 namespace {
 
 constexpr float kLaneWidth = L::kPavedWidth * 0.5f;
-constexpr std::string_view kLightsInto = "TownStreet";       // ends at the town's crossing
-constexpr std::string_view kLightsOutOf = "TownStreetEast";  // starts there
-constexpr float kLaneHeight = 0.06f;                         // the road surface
-constexpr float kLongestGap = 40;                            // metres between a lane's nodes at most
-constexpr float kCornerCut = 0.35f;                          // metres a lane may cut inside a bend
-constexpr float kCrestCut = 0.08f;   // or above or below the road over a crest or a dip
-constexpr float kUnderside = 0.45f;  // metres from the wheels' bottom to the car's solid box
+// The town's crossing: the main street and the cross street take turns, each with an all-red second
+// and a half on either side of its green and amber (the cross street had no lights: its cars ran into
+// the main street's at full speed).
+struct CrossingArm {
+  std::string_view road;
+  const char* light;
+  bool mainStreet;
+};
+constexpr CrossingArm kCrossing[] = {{"TownStreet", "West", true},
+                                     {"TownStreetEast", "East", true},
+                                     {"TownNorthStreet", "North", false},
+                                     {"TownSouthStreet", "South", false}};
+struct LightTimes {
+  float green, amber, red, offset;
+};
+constexpr LightTimes kMainStreetTimes{10, 3, 12, 0};      // green from 0 s, red from 13 s of 25
+constexpr LightTimes kCrossStreetTimes{6, 3, 16, 10.5f};  // green from 14.5 s, red from 23.5 s
+constexpr float kStopBack = 20;  // metres at least between a light's stop line and the crossing's middle:
+                                 // clear of a truck and trailer turning there
+constexpr float kLaneHeight = 0.06f;  // the road surface
+constexpr float kLongestGap = 40;     // metres between a lane's nodes at most
+constexpr float kCornerCut = 0.35f;   // metres a lane may cut inside a bend
+constexpr float kCrestCut = 0.08f;    // or above or below the road over a crest or a dip
+constexpr float kUnderside = 0.45f;   // metres from the wheels' bottom to the car's solid box
 
 RoadSegment& AddSegment(World& world, Transform& parent, const std::string& name,
                         const std::vector<Vector3>& nodes) {
@@ -140,6 +158,7 @@ struct LightSpot {
   RoadSegment* road;
   int side;
   int node;
+  LightTimes times;
 };
 
 void PlaceLight(World& world, Transform& parent, const LightSpot& spot, const MaterialPtr (&lamps)[3],
@@ -155,9 +174,10 @@ void PlaceLight(World& world, Transform& parent, const LightSpot& spot, const Ma
   light.road = Ref<RoadSegment>(*spot.road);
   light.side = spot.side;
   light.node = spot.node;
-  light.greenTime = 10;
-  light.amberTime = 3;
-  light.redTime = 12;
+  light.greenTime = spot.times.green;
+  light.amberTime = spot.times.amber;
+  light.redTime = spot.times.red;
+  light.offset = spot.times.offset;
   const char* names[3] = {"Green", "Amber", "Red"};
   Ref<GameObject>* slots[3] = {&light.greenLamp, &light.amberLamp, &light.redLamp};
   for (int i = 0; i < 3; ++i) {
@@ -170,16 +190,12 @@ void PlaceLight(World& world, Transform& parent, const LightSpot& spot, const Ma
   poles.AddBox({0.42f, 1.1f, 0.3f}, art::Xform::At(pole + facing * Vector3{0, 3.23f, 0}, facing));
 }
 
-// The town's crossing: the main street stops both ways before it. `into` ends at the crossing, `outOf`
-// starts there.
-void BuildLights(World& world, MaterialPalette& palette, RoadSegment& into, RoadSegment& outOf) {
+// The town's crossing: every street stops before it on the lane that comes in.
+void BuildLights(World& world, MaterialPalette& palette, const std::vector<LightSpot>& spots) {
   GameObject& lights = world.CreateObject("TrafficLights");
   GameObject& rightHand = world.CreateObject("RightHand", &lights.transform());
   TrafficLightSwitcher& switcher = lights.AddComponent<TrafficLightSwitcher>();
   switcher.rightHandLights = Ref<GameObject>(rightHand);
-  // Lanes list their nodes in their own driving order: the node before the last is the stop line.
-  const LightSpot spots[2] = {{"West", &into, 0, into.waypointCount() - 2},
-                              {"East", &outOf, 1, outOf.waypointCount() - 2}};
   art::MeshBuilder lamp("lamp");
   lamp.AddBox({0.24f, 0.24f, 0.08f});
   const MeshPtr lampMesh = MakeMesh(lamp.Build());
@@ -195,16 +211,41 @@ void BuildLights(World& world, MaterialPalette& palette, RoadSegment& into, Road
 
 GameObject& BuildMissionTraffic(World& world, MaterialPalette& palette) {
   GameObject& roads = world.CreateObject("Roads");
-  RoadSegment* into = nullptr;
-  RoadSegment* outOf = nullptr;
-  for (const NetworkRoad& road : RoadNetwork::Of(world).roads()) {
+  const RoadNetwork& network = RoadNetwork::Of(world);
+  struct Arm {
+    RoadSegment* segment;
+    const NetworkRoad* road;
+    const CrossingArm* arm;
+  };
+  std::vector<Arm> arms;
+  for (const NetworkRoad& road : network.roads()) {
     if (!road.carriesTraffic) continue;
     RoadSegment& segment =
         AddSegment(world, roads.transform(), std::string("Road-") + road.def->name, SegmentNodes(road));
-    if (std::string_view(road.def->name) == kLightsInto) into = &segment;
-    if (std::string_view(road.def->name) == kLightsOutOf) outOf = &segment;
+    for (const CrossingArm& arm : kCrossing)
+      if (arm.road == road.def->name) arms.push_back({&segment, &road, &arm});
   }
-  if (into && outOf) BuildLights(world, palette, *into, *outOf);
+  // The crossing is the node the arms share; the lane that ends there is side 0 of a road that ends
+  // there, side 1 of one that starts there. Lanes list their nodes in their own driving order: the stop
+  // line is the last node at least kStopBack before the lane's end.
+  if (std::size(kCrossing) == arms.size()) {
+    const NetworkRoad& first = *arms[0].road;
+    const NetworkRoad& second = *arms[1].road;
+    const int crossing = first.to == second.from || first.to == second.to ? first.to : first.from;
+    std::vector<LightSpot> spots;
+    for (const Arm& a : arms) {
+      if (a.road->from != crossing && a.road->to != crossing) continue;
+      const int side = a.road->to == crossing ? 0 : 1;
+      const int last = a.segment->waypointCount() - 1;
+      int stop = last - 1;
+      while (stop > 0 && Vector3::Distance(a.segment->NodePosition(side, stop),
+                                           a.segment->NodePosition(side, last)) < kStopBack)
+        --stop;
+      spots.push_back(
+          {a.arm->light, a.segment, side, stop, a.arm->mainStreet ? kMainStreetTimes : kCrossStreetTimes});
+    }
+    BuildLights(world, palette, spots);
+  }
 
   const MaterialPtr carMaterial = MakeColourMaterial("trafficCar", Color::white(), 0.55f);
   const CarLook looks[] = {{art::CarKind::Sedan, {0.15f, 0.3f, 0.75f, 1}, 11},
