@@ -10,6 +10,7 @@
 #include "content/mission/mission_route.h"
 #include "content/mission/road_network.h"
 #include "driving/traffic_system.h"
+#include "platform/city/traffic_car.h"
 #include "platform/core/world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -178,9 +179,7 @@ void Autopilot::Starting() {
 void Autopilot::Drive(Vector3 target, Phase next) {
   if (Shown(kGameOverPanel)) return ToPhase(Phase::Failed, "out of fuel");
   if (ThereYet(next)) {
-    Controls hold;
-    hold.brake = true;
-    Apply(hold);
+    Apply(Controls::Held());
     if (std::fabs(rig_.forwardSpeed()) < kStopped) {
       driver_.Stop();
       ToPhase(next);
@@ -255,7 +254,9 @@ bool Autopilot::ThereYet(Phase next) const {
 }
 
 void Autopilot::Trace(const Controls& c) {
-  if (!trace_ || (++traceFrames_ % 30) != 0) return;
+  if (!trace_) return;
+  TraceHit();
+  if ((++traceFrames_ % 30) != 0) return;
   if (c.pedal && std::fabs(rig_.forwardSpeed()) < kStopped) {
     // Stuck: what stands at the nose.
     std::vector<Collider*> met;
@@ -276,11 +277,40 @@ void Autopilot::Trace(const Controls& c) {
   char t[240];
   std::snprintf(
       t, sizeof t,
-      "trace t=%.1f rear (%.1f, %.1f) v %.1f steer %.2f pedal %d brake %d gear %d along %.1f/%.1f hitch "
+      "trace t=%.1f rear (%.1f, %.1f) v %.1f steer %.2f pedal %d brake %d/%d gear %d along %.1f/%.1f hitch "
       "%.0f bumps %d %s",
-      world_.time.unscaledTime, p.x, p.z, rig_.forwardSpeed(), c.steer, c.pedal, c.brake, c.gear,
+      world_.time.unscaledTime, p.x, p.z, rig_.forwardSpeed(), c.steer, c.pedal, c.brake, c.footBrake, c.gear,
       driver_.along(), driver_.path().length(), rig_.HitchAngle(), hits, doing_.c_str());
   Note(t);
+}
+
+// A traffic hit as it happens: where the rig stands and the car nearest to it.
+void Autopilot::TraceHit() {
+  const TrafficSystem* traffic = world_.FindObjectOfType<TrafficSystem>();
+  if (!traffic || traffic->playerHits == hitsSeen_) return;
+  hitsSeen_ = traffic->playerHits;
+  std::vector<TrafficCar*> cars;
+  world_.FindObjectsOfType(cars);
+  const TrafficCar* near = nullptr;
+  float best = 1e9f;
+  const Vector3 load = rig_.LoadCentre();
+  for (const TrafficCar* car : cars) {
+    const Vector3 at = car->transform().position();
+    const float d = std::min(Vector3::Distance(at, rig_.position()), Vector3::Distance(at, load));
+    if (d < best) best = d, near = car;
+  }
+  char t[200];
+  const Vector3 p = rig_.RearAxle();
+  std::snprintf(t, sizeof t, "trace hit %d: rear (%.1f, %.1f) v %.1f hitch %.0f along %.1f", hitsSeen_, p.x,
+                p.z, rig_.forwardSpeed(), rig_.HitchAngle(), driver_.along());
+  std::string line = t;
+  if (near) {
+    const Vector3 at = near->transform().position(), f = Ground(near->transform().forward());
+    std::snprintf(t, sizeof t, ", car at (%.1f, %.1f) facing (%.1f, %.1f) %.1f m/s%s, %.1f m off", at.x, at.z,
+                  f.x, f.z, near->speed(), near->crashed() ? " crashed" : "", best);
+    line += t;
+  }
+  Note(line);
 }
 
 // At a machine job's place: the job's routine works it until its counter moves the guidance on.
@@ -303,9 +333,7 @@ void Autopilot::Working() {
 // At the crane's lever panel until four logs lie in the trailer, the handbrake on.
 void Autopilot::Loading() {
   if (job_) return Working();
-  Controls hold;
-  hold.brake = true;
-  Apply(hold);
+  Apply(Controls::Held());
   if (Stage() == int(GuidanceStage::DeliveryPlace)) {
     hands_.LetGoOfLevers();
     return ToPhase(Phase::ToDelivery);
@@ -322,9 +350,7 @@ void Autopilot::Loading() {
 }
 
 void Autopilot::Parking() {
-  Controls hold;
-  hold.brake = true;
-  Apply(hold);
+  Apply(Controls::Held());
   if (Shown(kFinishPanel)) {
     hands_.ReleaseAll();
     ToPhase(Phase::Finished);
@@ -366,6 +392,7 @@ void Autopilot::Apply(const Controls& c) {
   }
   hands_.Hold("W", c.pedal && lever == c.gear);
   hands_.Hold("Space", c.brake);
+  hands_.Hold("S", c.footBrake && !c.pedal);
   SteeringWheel* wheel = rig_.wheel();
   if (wheel && wheel->isActiveAndEnabled()) {
     hands_.Steer(*wheel, c.steer * wheel->maximumSteeringAngle);

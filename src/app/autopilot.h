@@ -58,6 +58,7 @@ class Autopilot {
   void PassWreck(Vector3 wreck, float noseAlong);
   // With HH_AUTOPILOT_TRACE set, a line twice a second on how the drive goes.
   void Trace(const Controls& c);
+  void TraceHit();
   void Loading();
   void Working();
   void Parking();
@@ -92,6 +93,7 @@ class Autopilot {
   int mission_ = 0;
   int moneyAtStart_ = 0;
   int traceFrames_ = 0;
+  int hitsSeen_ = 0;
   bool trace_ = false;
   bool backToMenu_ = false;
   std::string result_;  // the outcome line, kept once the result screen showed

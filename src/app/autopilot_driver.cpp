@@ -74,14 +74,15 @@ Controls Driver::Pedals(const Rig& rig, float want, float dt) {
     return c;
   }
   if (want < kStill) {
-    c.brake = true;
+    c = Controls::Held();
     driving_ = false;
     pushing_ = 0;
     return c;
   }
   if (driving_ ? v > want : v < want - 0.5f) driving_ = !driving_;
   c.pedal = driving_;
-  c.brake = v > want + 1.0f;
+  // Slowing is the foot brake's work, which brakes the trailer too; the handbrake only holds.
+  c.footBrake = v > want + 0.7f;
   // Pushing and not moving (a kerb, a bank, a body in the way): back off and come again.
   pushing_ = c.pedal && std::fabs(v) < kStill ? pushing_ + dt : 0;
   if (pushing_ > kPushLimit) BackOff();
@@ -89,18 +90,10 @@ Controls Driver::Pedals(const Rig& rig, float want, float dt) {
 }
 
 Controls Driver::Step(const Rig& rig, float speedCap, float dt) {
-  if (path_.empty()) {
-    Controls c;
-    c.brake = true;
-    return c;
-  }
+  if (path_.empty()) return Controls::Held();
   along_ = path_.Project(rig.RearAxle(), along_ - kSearchBack, kSearchAhead);
   if (remaining() < kArrived) arrived_ = true;
-  if (arrived_) {
-    Controls c;
-    c.brake = true;
-    return c;
-  }
+  if (arrived_) return Controls::Held();
   const float allowed = path_.SpeedAllowed(along_, kSpeedAhead, limits_.lateral, limits_.braking);
   const float want = std::min({limits_.cruise, allowed, speedCap});
   Controls c = Pedals(rig, want, dt);

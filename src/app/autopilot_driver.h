@@ -13,10 +13,18 @@ class Rig;
 
 // What the hands should do this frame.
 struct Controls {
-  float steer = 0;     // wheel value, -1 full left .. +1 full right
-  bool pedal = false;  // the one pedal: drive in the lever's direction
-  bool brake = false;  // the handbrake
-  int gear = 1;        // the lever: +1 forward, -1 reverse
+  float steer = 0;         // wheel value, -1 full left .. +1 full right
+  bool pedal = false;      // the one pedal: drive in the lever's direction
+  bool brake = false;      // the handbrake
+  bool footBrake = false;  // the foot brake (the trailer's brakes with it)
+  int gear = 1;            // the lever: +1 forward, -1 reverse
+
+  // Standing still: both brakes on, no pedal.
+  static Controls Held() {
+    Controls c;
+    c.brake = c.footBrake = true;
+    return c;
+  }
 };
 
 class Driver {
