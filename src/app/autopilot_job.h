@@ -37,11 +37,7 @@ struct JobStep {
   bool gaveUp = false;         // the job cannot be done: the autopilot stops with `doing()`
   bool holdOn = false;         // called again even once the guidance moved on (putting things away)
 
-  static Controls Stopped() {
-    Controls c;
-    c.brake = true;
-    return c;
-  }
+  static Controls Stopped() { return Controls::Held(); }
 };
 
 class JobRoutine {
@@ -52,6 +48,10 @@ class JobRoutine {
   // What it is doing, for the outcome line and the trace ("tipping the body", ...).
   virtual std::string doing() const = 0;
 };
+
+// The guidance's stage as the HUD shows it (a `GuidanceStage`); 0 without guidance. A routine that
+// goes on after the guidance moved on (putting its tool away) reads it.
+int GuidanceStageOf(const World& world);
 
 // The routine for a mission's machine job; null when the mission has none (a truck and trailer
 // mission, whose loading place the crane work serves, or a job nobody wrote a routine for yet).

@@ -34,7 +34,7 @@ class GravelRun : public JobRoutine {
       return step;
     }
     const float tip = TipAngle(scene.rig.truck(), *dump->dump);
-    const bool counted = Stage(scene.world) != int(GuidanceStage::LoadingPlace);
+    const bool counted = GuidanceStageOf(scene.world) != int(GuidanceStage::LoadingPlace);
     switch (phase_) {
       case Phase::Settling:
         doing_ = "stopping over the bay";
@@ -91,12 +91,6 @@ class GravelRun : public JobRoutine {
   static float TipAngle(const Transform& truck, const Transform& body) {
     const float cosine = Vector3::Dot(truck.up(), body.up());
     return std::acos(std::fmin(1.0f, std::fmax(-1.0f, cosine))) * math::kRad2Deg;
-  }
-
-  static int Stage(const World& world) {
-    const GameObject* o = world.FindByPath("Guidance");
-    const RouteGuidance* g = o ? o->GetComponent<RouteGuidance>() : nullptr;
-    return g ? int(g->stage) : 0;
   }
 
   Phase phase_ = Phase::Settling;

@@ -15,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/slider.h"
 #include "platform/vehicle/vehicle_controller.h"
+#include "shell/route_guidance.h"
 
 namespace hh::app {
 
@@ -25,6 +26,8 @@ constexpr float kRunOut = 3;      // past the far end before turning round
 constexpr float kWorkSpeed = 3;   // m/s with the tool in the ground
 constexpr float kSettle = 0.05f;  // the edge counts as down this far under the spot's reach
 constexpr int kRounds = 3;        // times over the lanes before giving up
+constexpr float kRoundAside[] = {0, 0.25f, -0.25f};  // of the tool's width, round after round
+constexpr float kClear = 0.2f;  // metres over the spot's reach a raised edge stands, at least
 
 struct Tool {
   const char* lever;  // the tool's lever under the HUD's control panel
@@ -38,6 +41,8 @@ class GroundJob : public JobRoutine {
 
   JobStep Work(const JobScene& scene, Hands& hands) override {
     if (!Find(scene)) return GaveUp("no work spot or lever for the " + std::string(tool_.name));
+    // The job done, the tool comes up clear of the ground before the drive to the finish.
+    if (GuidanceStageOf(scene.world) != int(GuidanceStage::LoadingPlace)) return Raise(hands);
     if (!lowered_) return Lower(scene, hands);
     if (!driver_.following() || driver_.arrived()) {
       if (++rounds_ > kRounds)
@@ -46,6 +51,7 @@ class GroundJob : public JobRoutine {
     }
     JobStep step;
     step.drive = driver_.Step(scene.rig, kWorkSpeed, scene.dt);
+    step.holdOn = true;  // called on once the job is done, to raise the tool
     char what[96];
     std::snprintf(what, sizeof what, "working the %s over the patch (%.0f %% done)", tool_.name,
                   spot_->progress() * 100);
@@ -89,6 +95,27 @@ class GroundJob : public JobRoutine {
     return {};
   }
 
+  // Holds the lever up until the edge stands clear of the ground, or the joint stops at its limit; the
+  // machine held still meanwhile.
+  JobStep Raise(Hands& hands) {
+    JobStep step;
+    if (raised_) return step;
+    const float h = EdgeHeight();
+    const bool stopped = std::fabs(h - lastHeight_) < 1e-4f && raising_ > 10;
+    lastHeight_ = h;
+    if (h >= spot_->lowBy + kClear || stopped) {
+      hands.LetGoOfLevers();
+      raised_ = true;
+      doing_ = "the " + std::string(tool_.name) + " is up";
+      return step;
+    }
+    ++raising_;
+    hands.Lever(*lever_, -tool_.lower);
+    doing_ = "raising the " + std::string(tool_.name);
+    step.holdOn = true;
+    return step;
+  }
+
   // The lanes, alternating in direction, joined by turns round beyond the patch's ends; the first
   // starts where the machine stands.
   DrivePath Plan(const JobScene& scene) const {
@@ -102,7 +129,10 @@ class GroundJob : public JobRoutine {
     float dir = Vector3::Dot(scene.rig.heading(), along) >= 0 ? 1.0f : -1.0f;
     std::vector<Vector3> points{scene.rig.RearAxle()};
     for (int i = 0; i < lanes; ++i) {
-      const float x = -site.size.x * 0.5f + apart * (float(i) + 0.5f);
+      // Another round goes over the gaps the last one left: its lanes a quarter of the tool aside.
+      const float aside =
+          kRoundAside[size_t(std::max(0, rounds_ - 1)) % std::size(kRoundAside)] * site.toolWidth;
+      const float x = -site.size.x * 0.5f + apart * (float(i) + 0.5f) + aside;
       const Vector3 start = patch.TransformPoint({x, 0, -dir * (half + kRunIn)});
       const Vector3 end = patch.TransformPoint({x, 0, dir * (half + kRunOut)});
       if (i > 0) {
@@ -140,8 +170,8 @@ class GroundJob : public JobRoutine {
   ui::Slider* lever_ = nullptr;
   std::optional<content::WorkSiteSpec> site_;
   Driver driver_;
-  bool lowered_ = false;
-  int lowering_ = 0;
+  bool lowered_ = false, raised_ = false;
+  int lowering_ = 0, raising_ = 0;
   float lastHeight_ = 1e9f;
   int rounds_ = 0;
   std::string doing_ = "starting";

@@ -14,6 +14,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/primitive_colliders.h"
 #include "platform/ui/slider.h"
+#include "shell/route_guidance.h"
 
 namespace hh::app {
 
@@ -60,8 +61,12 @@ class ExcavatorJob : public JobRoutine {
     }
     if (std::fabs(scene.rig.forwardSpeed()) > 0.2f) {
       doing_ = "stopping";
+      step.holdOn = phase_ != Phase::ToHeap;
       return step;  // held on the handbrake
     }
+    // The skip full: the arm comes in over the tracks before the drive to the finish.
+    if (GuidanceStageOf(scene.world) != int(GuidanceStage::LoadingPlace)) return Stow(hands);
+    step.holdOn = true;
     switch (phase_) {
       case Phase::ToHeap:
         ToHeap(hands);
@@ -166,6 +171,24 @@ class ExcavatorJob : public JobRoutine {
     }
     Next(Phase::Dump, hands);
   }
+  // Facing ahead, the boom up, the arm in and the bucket curled: the way an excavator drives.
+  JobStep Stow(Hands& hands) {
+    JobStep step;
+    if (stowed_) return step;
+    doing_ = "stowing the arm";
+    const bool faced = Drive(hands, arm_->tractorSlider, arm_->tractorXRot, 0, arm_->tractorRate);
+    const bool up = Drive(hands, arm_->logortaSlider, arm_->logortaXRot, kLiftTo, arm_->logTurnRate);
+    const bool in =
+        Drive(hands, arm_->armSlider, arm_->upperArmXRot, arm_->upperArmXRotMax - 5, arm_->upperArmTurnRate);
+    const bool curled = Drive(hands, arm_->kovaSlider, arm_->kovaArmXRot, kCurledTo, arm_->kovaTurnRate);
+    stowed_ = faced && up && in && curled;
+    if (stowed_) {
+      hands.LetGoOfLevers();
+      doing_ = "the arm stowed";
+    }
+    step.holdOn = !stowed_;
+    return step;
+  }
   void Dump(Hands& hands) {
     doing_ = "emptying the bucket over the skip";
     if (Drive(hands, arm_->kovaSlider, arm_->kovaArmXRot, kOpenTo, arm_->kovaTurnRate))
@@ -179,6 +202,7 @@ class ExcavatorJob : public JobRoutine {
   Phase phase_ = Phase::ToHeap;
   float digTo_ = 0;
   float reach_ = 0;
+  bool stowed_ = false;
   std::string doing_ = "starting";
 };
 
@@ -203,10 +227,13 @@ class LogLoaderJob : public JobRoutine {
         return step;
       }
     }
+    step.holdOn = true;
     if (std::fabs(scene.rig.forwardSpeed()) > 0.2f) {
       doing_ = "stopping under the logs";
       return step;
     }
+    // Four held: the load comes up off the rack before the drive to the deck, the grapple kept back.
+    if (GuidanceStageOf(scene.world) != int(GuidanceStage::LoadingPlace)) return Lift(hands);
     if (!Drive(hands, loader_->kovaSlider, loader_->kovaArmXRot, hold_->holdFrom - 20,
                loader_->kovaTurnRate)) {
       doing_ = "tilting the grapple back";
@@ -219,6 +246,26 @@ class LogLoaderJob : public JobRoutine {
   std::string doing() const override { return doing_; }
 
  private:
+  // The arm lifted by a few degrees (up is the lever's minus side), the grapple held back.
+  JobStep Lift(Hands& hands) {
+    JobStep step;
+    if (lifted_) return step;
+    if (liftTo_ > 1e8f) liftTo_ = std::fmax(loader_->upperArmXRotMin, loader_->upperArmXRot - kLiftBy);
+    doing_ = "lifting the logs off the rack";
+    const bool up =
+        Drive(hands, loader_->armSlider, loader_->upperArmXRot, liftTo_, loader_->upperArmTurnRate);
+    const bool back =
+        Drive(hands, loader_->kovaSlider, loader_->kovaArmXRot, hold_->holdFrom - 20, loader_->kovaTurnRate);
+    lifted_ = up && back;
+    if (lifted_) {
+      hands.LetGoOfLevers();
+      doing_ = "the logs lifted";
+    }
+    step.holdOn = !lifted_;
+    return step;
+  }
+
+  static constexpr float kLiftBy = 12;          // degrees of arm, off the rack and clear of the ground
   static constexpr int kWanted = 5;             // logs over the forks before it stops (four are the job)
   static constexpr float kCreep = 0.8f;         // m/s
   static constexpr int kCreepFrames = 60 * 30;  // half a minute
@@ -252,7 +299,8 @@ class LogLoaderJob : public JobRoutine {
 
   LogKepceController* loader_ = nullptr;
   GrabHold* hold_ = nullptr;
-  bool under_ = false;
+  bool under_ = false, lifted_ = false;
+  float liftTo_ = 1e9f;
   int crept_ = 0;
   int waited_ = 0;
   std::string doing_ = "starting";
