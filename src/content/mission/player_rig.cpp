@@ -1,6 +1,7 @@
 #include "content/mission/player_rig.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "cameras/camera_impact_relay.h"
@@ -51,6 +52,10 @@ constexpr float kTruckMass = 9000;  // kg, tractor unit with fuel
 constexpr float kWheelTurnRate = 100;
 // Backing a trailer is a walking-pace job: about 10 km/h at the governor in reverse.
 constexpr float kReverseRatio = 10;
+// A crawler first gear (26:1 overall with the final drive) pulls the rig up the steep grass beside
+// the roads, where the old 14:1 stalled it near 15 %; the steps between gears stay under the
+// gearbox's change band (2000 / 1150 rpm) so it never hunts, and top gear keeps the top speed.
+constexpr float kGearRatios[] = {6.0f, 4.2f, 3.0f, 2.2f, 1.6f, 1.25f, 1.0f};
 constexpr float kChassisTop = 1.3f;
 // Trucks and trailers have their origin in the middle of the frame rather than on the ground, so the
 // camera looks at the body and its line of sight starts clear of the ground.
@@ -159,6 +164,7 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   rig.controller = &truck.AddComponent<VehicleController>();
   rig.controller->steerSpeed = kWheelTurnRate;
   rig.controller->reverseGearRatio = kReverseRatio;
+  rig.controller->gearRatios.assign(std::begin(kGearRatios), std::end(kGearRatios));
   // The truck in use comes dressed as the garage left it: parts, paint and stance.
   if (style == inUse.style)
     DressTruck(world, palette, spawned, model,
