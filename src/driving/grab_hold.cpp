@@ -4,6 +4,7 @@
 #include "driving/crane_control.h"
 #include "driving/log_kepce_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "shell/log_attechment_next_mis_info.h"
 
@@ -18,6 +19,7 @@ HH_BIND(GrabHold) {
   b.readonly("shut", [](const GrabHold& g) { return g.shut(); });
   b.readonly("heldCount", [](const GrabHold& g) { return g.heldCount(); });
   b.readonly("holding", [](const GrabHold& g) { return g.holding(); });
+  b.readonly("logBetweenJaws", [](const GrabHold& g) { return g.logBetweenJaws(); });
 }
 
 bool GrabHold::shut() const {
@@ -28,6 +30,8 @@ bool GrabHold::shut() const {
 
 // Open jaws catch nothing: the zone's behaviour is off until they shut again.
 void GrabHold::FixedUpdate() {
+  between_ = seen_;
+  seen_ = false;
   const bool isShut = shut();
   if (SetKepceParent* zone = GetComponent<SetKepceParent>(); zone && zone->enabled() != isShut)
     zone->SetEnabled(isShut);
@@ -36,6 +40,13 @@ void GrabHold::FixedUpdate() {
     HoldCaught();
   else
     DropAll();
+}
+
+// The zone reports what lies inside the jaws every step, open or shut; a log the grab already holds
+// does not count.
+void GrabHold::OnTriggerStay(Collider& other) {
+  GameObject& o = other.gameObject();
+  if (o.CompareTag("wood") && o.transform().parent() != &transform()) seen_ = true;
 }
 
 void GrabHold::LetGoOfStrays(bool isShut) {

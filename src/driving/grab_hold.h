@@ -3,7 +3,8 @@
 // taken rides with the grab as a kinematic body (a loose body slips out of the jaws as the crane
 // swings); when the jaws open, or another zone takes the log, it is a free body again and falls.
 // A log loader's grapple holds the same way while it is tilted back (its tool's angle at or below
-// `holdFrom`); a job may count what the grab holds.
+// `holdFrom`); a job may count what the grab holds. Open jaws tell whether a log lies between them, so
+// a player looking down on the crane knows that shutting now would catch it.
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -27,7 +28,9 @@ class GrabHold : public Behaviour {
   Ref<LogAttechmentNextMisInfo> counter;  // one more for each log caught, one less for each let go
 
   void FixedUpdate() override;
+  void OnTriggerStay(Collider& other) override;
   bool shut() const;
+  bool logBetweenJaws() const { return between_; }  // a loose log inside the jaws' reach, last step
   int heldCount() const { return int(held_.size()); }
   bool holding() const { return !held_.empty(); }
 
@@ -37,6 +40,8 @@ class GrabHold : public Behaviour {
   void DropAll();
 
   std::vector<Ref<Rigidbody>> held_;
+  bool seen_ = false;     // a log reported inside since the last step
+  bool between_ = false;  // ...as of the last step
 };
 
 }  // namespace hh

@@ -114,6 +114,31 @@ TEST_F(MissionLoader, TheGrabLiftsALogOffThePileAndItsButtonShowsTheHold) {
   EXPECT_LT(log.transform().position().y - op.ground(), 1.0f) << "let go, it fell back";
 }
 
+// Looking down on the crane a player cannot tell how high the grab hangs: lowered open round a log,
+// the button says the jaws would catch it, and high above it still only says they are open.
+TEST_F(MissionLoader, OpenJawsLoweredRoundALogSayTheyWouldCatchIt) {
+  ASSERT_EQ(Play(ParkAtTheLoader()), 0) << out.str();
+  GrabLamp& lamp = *world.FindByPath(std::string(kPanel) + "/Grab")->GetComponent<GrabLamp>();
+  const ui::Text& word = *world.FindByPath(std::string(kPanel) + "/Grab/State")->GetComponent<ui::Text>();
+  const ui::Image& face = *world.FindByPath(std::string(kPanel) + "/Grab")->GetComponent<ui::Image>();
+  CraneOperator op = Operator();
+  const Transform& log = pileLog(2).transform();
+  const Vector3 at = log.position();
+  const float along = YawOf(log.forward());
+  ASSERT_TRUE(op.OpenJaws());
+  ASSERT_TRUE(op.MoveGrabTo({at.x, op.ground() + 4, at.z}, along)) << op.log();
+  ASSERT_EQ(Play("frames 3\n"), 0);
+  EXPECT_EQ(word.text, "OPEN") << "four metres above the log";
+  ASSERT_TRUE(op.MoveGrabTo(at + Vector3{0, 0.05f, 0}, along)) << op.log();
+  ASSERT_EQ(Play("frames 3\n"), 0);
+  EXPECT_EQ(lamp.state, GrabLamp::State::Ready);
+  EXPECT_EQ(word.text, "IN JAWS");
+  EXPECT_EQ(face.color, lamp.readyColour);
+  ASSERT_TRUE(op.ShutJaws());
+  ASSERT_EQ(Play("frames 30\n"), 0);
+  EXPECT_EQ(word.text, "HOLDING") << "shut, they caught it";
+}
+
 // Where a driven truck stops in the loading place: along it either way, off its middle towards and
 // away from the crane, turned by up to 15 degrees. From each the crane takes a log off its pile and
 // lays it in the trailer, where it is counted and stays.
