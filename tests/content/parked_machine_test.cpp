@@ -4,6 +4,7 @@
 // lever panel; the empty vehicle stays braked; the scene's zones still see the truck.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/character_vehicle_changer.h"
 #include "platform/vehicle/fuel_module.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -79,6 +81,17 @@ class ParkedMachine : public ::testing::Test {
     EXPECT_TRUE(object("CameraRig/Pivot/Camera").GetComponent<AudioListener>()->isActiveAndEnabled());
     EXPECT_EQ(controller(root).inputSource.get(), world.FindByPath("Canvas/DrivingInput")) << root;
   }
+  // The fuel and speed gauges read `root`'s tank and body, and show its litres.
+  void ExpectGaugesOn(std::string_view root) {
+    GameObject& v = object(root);
+    const DriveGauges& gauges = *world.FindObjectOfType<DriveGauges>();
+    EXPECT_EQ(gauges.fuelModule.get(), v.GetComponent<FuelModule>()) << root;
+    EXPECT_EQ(&gauges.truckBody->gameObject(), &v) << root;
+    const int litres = int(std::lround(v.GetComponent<FuelModule>()->amount));
+    EXPECT_EQ(object("Canvas/Gauges/FuelGauge/Litres").GetComponent<ui::Text>()->text,
+              std::to_string(litres) + " L")
+        << root;
+  }
   // Parked: its own changer answers for it, the handbrake on.
   void ExpectParked(std::string_view root, std::string_view changerPath) {
     VehicleController& v = controller(root);
@@ -104,6 +117,8 @@ TEST_F(ParkedMachine, WalkOverDriveTheLoaderAndComeBackToTheTruck) {
   GameObject& truck = *world.FindWithTag("Vehicle");
   ASSERT_EQ(truck.name(), "Truck");
   const Vector3 loaderParked = at("LogLoader");
+  // The test ground fills both tanks alike; the loader's is drawn down so the gauge tells them apart.
+  controller("LogLoader").GetComponent<FuelModule>()->amount = 30;
 
   ASSERT_EQ(Play(std::string("click Canvas/ControlPanel/GetOut\nframes 2\n") + kWalkToLoader), 0)
       << out.str();
@@ -134,6 +149,10 @@ TEST_F(ParkedMachine, WalkOverDriveTheLoaderAndComeBackToTheTruck) {
   EXPECT_GT(Vector3::Distance(at("LogLoader"), loaderParked), 2);
   EXPECT_LT(Vector3::Distance(truck.transform().position(), truckParked), 0.05f) << "the truck stays";
   EXPECT_FALSE(Shown(kLoaderOut)) << "no getting out while it rolls";
+  const int loaderGear = controller("LogLoader").gear();
+  EXPECT_GE(loaderGear, 1);
+  EXPECT_EQ(object("Canvas/Gauges/Gear/Value").GetComponent<ui::Text>()->text, std::to_string(loaderGear))
+      << "the gear the loader drives in, with the lever left on N";
 
   // Stop, get out by its door, walk back round to the truck (it stands behind now) and drive on.
   ASSERT_EQ(Play("press Canvas/ControlPanel/Handbrake\nwait 3\nrelease Canvas/ControlPanel/Handbrake\n"), 0)
@@ -144,6 +163,11 @@ TEST_F(ParkedMachine, WalkOverDriveTheLoaderAndComeBackToTheTruck) {
   EXPECT_FALSE(Shown(kLoaderPanel));
   ExpectParked("LogLoader", "LogLoaderVehicleChanger");
   EXPECT_EQ(MainCamera(world), object("Walker/Camera").GetComponent<Camera>());
+  ASSERT_EQ(Play("frames 2\n"), 0) << out.str();
+  ASSERT_NE(std::lround(controller("LogLoader").GetComponent<FuelModule>()->amount),
+            std::lround(truck.GetComponent<FuelModule>()->amount))
+      << "the two tanks must differ to tell them apart";
+  ExpectGaugesOn("Truck");
   const Vector3 loaderLeft = at("LogLoader");
   const Vector3 door = at("Truck/DriverDoor");
   const Vector3 walker = at("Walker");
@@ -191,9 +215,9 @@ TEST_F(ParkedMachine, TheGravelRunsExcavatorIsTakenAndLeftForTheDumpTruck) {
   EXPECT_FALSE(Shown(kDumpPanel));
   EXPECT_EQ(world.FindWithTag("Vehicle"), &object("Truck")) << "the job still counts the dump truck";
 
-  ASSERT_EQ(Play("click Canvas/ControlPanel/ExcavatorGetOut\nframes 2\nkey down A\nwait 0.8\nkey up A\n"
-                 "frames 5\nclick Canvas/ControlPanel/GetIn\nframes 2\n"),
-            0)
+  ASSERT_EQ(Play("click Canvas/ControlPanel/ExcavatorGetOut\nframes 2\n"), 0) << out.str();
+  ExpectGaugesOn("Truck");
+  ASSERT_EQ(Play("key down A\nwait 0.8\nkey up A\nframes 5\nclick Canvas/ControlPanel/GetIn\nframes 2\n"), 0)
       << out.str();
   ExpectDriving("Truck");
   ExpectParked("Excavator", "ExcavatorVehicleChanger");

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/vehicle/fuel_module.h"
+#include "platform/vehicle/vehicle_controller.h"
 
 namespace hh {
 
@@ -16,6 +17,7 @@ HH_BIND(DriveGauges) {
   b.field("truckBody", &DriveGauges::truckBody);
   b.field("fuelModule", &DriveGauges::fuelModule);
   b.field("drivingInput", &DriveGauges::drivingInput);
+  b.field("vehicle", &DriveGauges::vehicle);
   b.field("speedText", &DriveGauges::speedText);
   b.field("fuelText", &DriveGauges::fuelText);
   b.field("fuelFill", &DriveGauges::fuelFill);
@@ -24,6 +26,7 @@ HH_BIND(DriveGauges) {
 }
 
 namespace {
+constexpr int kLeverShown = 100;
 // Short texts stay inside the string's own buffer, so a change of value does not allocate.
 void Show(ui::Text& text, const char* format, int value) {
   char buffer[16];
@@ -44,10 +47,20 @@ void DriveGauges::Update() {
     if (litres != shown_.litres && fuelText) Show(*fuelText, "%d L", litres);
     shown_.litres = litres;
   }
-  if (MobileVehicleInputProvider* input = drivingInput.get()) {
-    const int gear = input->currentGear;
-    if (gear != shown_.gear && gearText) gearText->text = gear > 0 ? "F" : gear < 0 ? "R" : "N";
+  if (VehicleController* v = vehicle.get()) {
+    const int gear = v->gear();
+    if (gear != shown_.gear && gearText) {
+      if (gear > 0)
+        Show(*gearText, "%d", gear);
+      else
+        gearText->text = gear < 0 ? "R" : "N";
+    }
     shown_.gear = gear;
+  } else if (MobileVehicleInputProvider* input = drivingInput.get()) {
+    const int notch = input->currentGear;
+    const int shown = kLeverShown + notch;  // apart from the gearbox's values: F is not 1
+    if (shown != shown_.gear && gearText) gearText->text = notch > 0 ? "F" : notch < 0 ? "R" : "N";
+    shown_.gear = shown;
   }
 }
 

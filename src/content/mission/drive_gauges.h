@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's instruments: speed in km/h from the truck's body, fuel as a bar and in litres, and the gear
-// lever's notch as a letter. Texts are rewritten only when the shown value changes.
+// the gearbox has in (R, N, 1, 2, ...; the lever's notch when no vehicle is set: with the lever on N the
+// pedal still drives in first). Texts are rewritten only when the shown value changes.
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -9,6 +10,7 @@ namespace hh {
 class FuelModule;
 class MobileVehicleInputProvider;
 class Rigidbody;
+class VehicleController;
 namespace ui {
 class Image;
 class Text;
@@ -21,6 +23,7 @@ class DriveGauges : public Behaviour {
   Ref<Rigidbody> truckBody;
   Ref<FuelModule> fuelModule;
   Ref<MobileVehicleInputProvider> drivingInput;
+  Ref<VehicleController> vehicle;  // whose gearbox the gear shows
   Ref<ui::Text> speedText;
   Ref<ui::Text> fuelText;
   Ref<ui::Image> fuelFill;

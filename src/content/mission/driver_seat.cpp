@@ -24,12 +24,23 @@ HH_BIND(DriverSeat) {
   b.field("ignition", &DriverSeat::ignition);
   b.field("gauges", &DriverSeat::gauges);
   b.field("horn", &DriverSeat::horn);
+  b.field("home", &DriverSeat::home);
   b.field("chaseDistance", &DriverSeat::chaseDistance);
   b.field("chaseHeight", &DriverSeat::chaseHeight);
   b.field("chasePitch", &DriverSeat::chasePitch);
   b.field("chaseOffset", &DriverSeat::chaseOffset);
   b.method("Take", &DriverSeat::Take);
+  b.method("Leave", &DriverSeat::Leave);
 }
+
+namespace {
+void PointGauges(DriveGauges& g, VehicleController& v) {
+  GameObject& root = v.gameObject();
+  g.truckBody = Ref<Rigidbody>(root.GetComponent<Rigidbody>());
+  g.fuelModule = Ref<FuelModule>(root.GetComponent<FuelModule>());
+  g.vehicle = Ref<VehicleController>(&v);
+}
+}  // namespace
 
 void DriverSeat::KeepFraming(const TruckCam& cam) {
   chaseDistance = cam.TPSDistance;
@@ -59,13 +70,15 @@ void DriverSeat::Take() {
     switcher->ShowView(view == CameraViewSwitch::kMachine ? CameraViewSwitch::kChase : view);
   }
   if (IgnitionSwitch* key = ignition.get()) key->vehicle = Ref<VehicleController>(v);
-  if (DriveGauges* g = gauges.get()) {
-    g->truckBody = Ref<Rigidbody>(root.GetComponent<Rigidbody>());
-    g->fuelModule = Ref<FuelModule>(root.GetComponent<FuelModule>());
-  }
+  if (DriveGauges* g = gauges.get()) PointGauges(*g, *v);
   std::vector<TruckSounds*> sounds;
   world().FindObjectsOfType(sounds, true);
   for (TruckSounds* s : sounds) s->hornButton = s->vehicle.get() == v ? horn : Ref<MobileInputButton>();
+}
+
+void DriverSeat::Leave() {
+  DriveGauges* g = gauges.get();
+  if (VehicleController* h = home.get(); g && h) PointGauges(*g, *h);
 }
 
 }  // namespace hh

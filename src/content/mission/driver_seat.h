@@ -2,6 +2,8 @@
 // The HUD's instruments and views follow the vehicle the player drives: the ignition key, the speed and
 // fuel gauges, the horn, the chase camera's target and framing and the camera button's cockpit. One
 // seat per vehicle the walker can take; that vehicle's changer takes the seat when the player gets in.
+// A seat with a home vehicle (a machine parked beside the mission's truck) hands the gauges back to it
+// when the player gets out: on foot they show the mission's truck, whose tank the mission keeps.
 #include "platform/core/behaviour.h"
 #include "platform/core/ref.h"
 
@@ -26,6 +28,7 @@ class DriverSeat : public Behaviour {
   Ref<IgnitionSwitch> ignition;
   Ref<DriveGauges> gauges;
   Ref<MobileInputButton> horn;  // sounds only the driven vehicle's horn
+  Ref<VehicleController> home;  // the gauges' vehicle while on foot; none: they stay on this one
   // How far behind and how high the chase view trails this vehicle, and where it looks.
   float chaseDistance = 12;
   float chaseHeight = 6;
@@ -34,6 +37,8 @@ class DriverSeat : public Behaviour {
 
   // Points the HUD at this vehicle; nothing changes when it already is.
   void Take();
+  // Points the gauges back at the home vehicle, if any.
+  void Leave();
   // The framing the camera has now, kept for this vehicle.
   void KeepFraming(const TruckCam& cam);
 };

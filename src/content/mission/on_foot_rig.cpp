@@ -240,6 +240,8 @@ CharacterVehicleChanger& AddParkedMachine(World& world, const DrivingHud& hud, c
   driver.chaseDistance = kMachineChaseDistance;
   driver.chaseHeight = kMachineChaseHeight;
   driver.chaseOffset = kMachineChaseOffset;
+  driver.home = Ref<VehicleController>(rig.controller);
+  changer.onGetOut.AddPersistent(driver, "Leave");
   return changer;
 }
 

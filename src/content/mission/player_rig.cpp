@@ -272,6 +272,7 @@ void WireHud(World& world, const DrivingHud& hud, PlayerRig& rig) {
   gauges.truckBody = Ref<Rigidbody>(rig.truckBody);
   gauges.fuelModule = Ref<FuelModule>(rig.fuel);
   gauges.drivingInput = Ref<MobileVehicleInputProvider>(rig.input);
+  gauges.vehicle = Ref<VehicleController>(rig.controller);
   gauges.speedText = Ref<ui::Text>(hud.speedText);
   gauges.fuelText = Ref<ui::Text>(hud.fuelText);
   gauges.fuelFill = Ref<ui::Image>(hud.fuelFill);
