@@ -10,11 +10,13 @@
 
 #include "app/scenario_player.h"
 #include "app/script.h"
+#include "content/mission/cab_interior.h"
 #include "content/mission/camera_view_switch.h"
 #include "content/mission/machine_rig.h"
 #include "content/scenes.h"
 #include "content/testdrive_fixture.h"
 #include "platform/core/world.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/vehicle/vehicle_controller.h"
 #include "shell/pref_keys.h"
 
@@ -105,6 +107,21 @@ TEST_P(MachineRig, StandsInForTheTruckWithItsLeversAndDrives) {
   GameObject* cam = world.FindWithTag("MainCamera");
   ASSERT_NE(cam, nullptr);
   EXPECT_LT(Vector3::Distance(cam->transform().position(), eye), 0.5f);
+  // From inside, the cab's windows draw clear (the tinted outside glass greys the whole view), and the
+  // tint is back in the next view.
+  const CabWindowGlass* windows = world.FindObjectOfType<CabWindowGlass>(true);
+  ASSERT_NE(windows, nullptr);
+  const CabWindowGlass& glass = *windows;
+  const GameObject* cabView = &glass.gameObject();
+  EXPECT_TRUE(cabView->activeInHierarchy());
+  ASSERT_TRUE(glass.cabRenderer && glass.glassSlot >= 0 && glass.outsideGlass) << "the cab has windows";
+  EXPECT_EQ(glass.cabRenderer->MaterialAt(glass.glassSlot), glass.insideGlass);
+  EXPECT_LT(glass.insideGlass->GetColor("_Color").a, glass.outsideGlass->GetColor("_Color").a);
+  const Transform* carrier = views->cockpit->parent();
+  EXPECT_EQ(&glass.cabRenderer->transform(), carrier) << "the glass of the part the eyes ride on";
+  ASSERT_EQ(Play("click Canvas/ControlPanel/CameraButton\nframes 2\n"), 0) << out.str();
+  EXPECT_FALSE(cabView->activeInHierarchy());
+  EXPECT_EQ(glass.cabRenderer->MaterialAt(glass.glassSlot), glass.outsideGlass);
 
   // On foot the panel goes with the other driving controls and comes back with them.
   ASSERT_EQ(Play("click Canvas/ControlPanel/GetOut\nframes 3\n"), 0) << out.str();

@@ -73,7 +73,8 @@ Model BuildWheelLoader(LoaderTool tool) {
   ts.rim = s.rim;
   AddWheels(m, ts, {{1.4f, -1.6f}, 0.75f, 0.55f, 2.0f, 1});
   m.attachments["seat"] = {{0, 1.9f, -0.2f}};
-  m.attachments["cockpitCamera"] = {{0, 2.6f, 0}};
+  // Up by the windscreen, over the arm's towers, so the grapple and what it lifts are in view.
+  m.attachments["cockpitCamera"] = {{0, 2.8f, 0.35f}};
   return m;
 }
 

@@ -10,14 +10,6 @@
 namespace hh::content {
 namespace {
 
-// Seen from inside the windscreen is nearly clear: enough sheen to read as glass, not a grey veil.
-MaterialPtr InsideGlass() {
-  MaterialPtr m = MakeMaterial(std::string(shaders::kGlass), "cabGlass");
-  m->SetColor(Color{0.7f, 0.8f, 0.85f, 0.06f});
-  if (m->HasProperty("_Glossiness")) m->SetFloat("_Glossiness", 0.95f);
-  return m;
-}
-
 std::vector<MaterialPtr> InteriorMaterials(MaterialPalette& palette) {
   std::vector<MaterialPtr> out;
   for (const char* slot : art::kCabInteriorSlots) out.push_back(palette.Get(slot));
@@ -33,6 +25,14 @@ void LightLikeOutside(GameObject& o) {
 }
 
 }  // namespace
+
+// Seen from inside the windscreen is nearly clear: enough sheen to read as glass, not a grey veil.
+MaterialPtr CabInsideGlass() {
+  MaterialPtr m = MakeMaterial(std::string(shaders::kGlass), "cabGlass");
+  m->SetColor(Color{0.7f, 0.8f, 0.85f, 0.06f});
+  if (m->HasProperty("_Glossiness")) m->SetFloat("_Glossiness", 0.95f);
+  return m;
+}
 
 CabInteriorRig SpawnCabInterior(World& world, MaterialPalette& palette, GameObject& truck,
                                 art::TruckStyle style, Vector3 truckOrigin, int glassSlot) {
@@ -53,7 +53,7 @@ CabInteriorRig SpawnCabInterior(World& world, MaterialPalette& palette, GameObje
   CabWindowGlass& glass = root.AddComponent<CabWindowGlass>();
   glass.cabRenderer = Ref<MeshRenderer>(truck.GetComponent<MeshRenderer>());
   glass.glassSlot = glassSlot;
-  glass.insideGlass = InsideGlass();
+  glass.insideGlass = CabInsideGlass();
   glass.outsideGlass = glass.cabRenderer ? glass.cabRenderer->MaterialAt(glassSlot) : nullptr;
   root.SetActive(false);
   return {&root, &wheel, cab.eye - truckOrigin};

@@ -4,6 +4,7 @@
 // camera button's cockpit view shows it.
 #include "content/art/truck_models.h"
 #include "platform/core/math.h"
+#include "platform/render/material.h"
 
 namespace hh {
 class CabSteeringWheel;
@@ -22,6 +23,9 @@ struct CabInteriorRig {
   CabSteeringWheel* wheel = nullptr;
   Vector3 eye;  // in the truck's space
 };
+
+// Window glass as seen from inside a cab: nearly clear, where the tinted outside glass would grey the view.
+MaterialPtr CabInsideGlass();
 
 // `truckOrigin` is the ground point the truck's object sits at; `glassSlot` is the body's window slot.
 CabInteriorRig SpawnCabInterior(World& world, MaterialPalette& palette, GameObject& truck,

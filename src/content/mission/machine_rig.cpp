@@ -7,6 +7,8 @@
 
 #include "cameras/camera_impact_relay.h"
 #include "content/art/machine_models.h"
+#include "content/mission/cab_interior.h"
+#include "content/mission/cab_interior_rig.h"
 #include "content/mission/driving_hud.h"
 #include "content/mission/impact_rumble.h"
 #include "content/mission/truck_sounds.h"
@@ -19,6 +21,7 @@
 #include "platform/physics/primitive_colliders.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/slider.h"
 #include "platform/vehicle/fuel_module.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -171,14 +174,34 @@ void Tune(VehicleController& c, const DriveTune& t, float wheelRadius) {
   c.steerFadeSpeed = 2 * t.topKmh;
 }
 
-// The cockpit point rides on the part the model puts it on (an excavator's cab slews with its upper).
+// The part that carries the cab and the operator's eyes (an excavator's cab slews with its upper).
+GameObject& CabCarrier(const art::Model& model, const SpawnedModel& spawned) {
+  const auto at = model.attachments.find("cockpitCamera");
+  GameObject* carrier =
+      at == model.attachments.end() || at->second.parent.empty() ? nullptr : spawned.Part(at->second.parent);
+  return carrier ? *carrier : *spawned.root;
+}
+
 GameObject& AddCockpit(World& world, const art::Model& model, const SpawnedModel& spawned) {
   const auto at = model.attachments.find("cockpitCamera");
   const art::Attachment point = at != model.attachments.end() ? at->second : art::Attachment{{0, 2.5f, 0}};
-  GameObject* carrier = point.parent.empty() ? nullptr : spawned.Part(point.parent);
-  GameObject& eye = world.CreateObject("CockpitCamera", &(carrier ? *carrier : *spawned.root).transform());
+  GameObject& eye = world.CreateObject("CockpitCamera", &CabCarrier(model, spawned).transform());
   eye.transform().SetLocalPosition(point.position);
   return eye;
+}
+
+// Shown in the cockpit view only: the cab's windows then draw clear, as a truck's do from inside.
+GameObject& AddCabView(World& world, const art::Model& model, const SpawnedModel& spawned) {
+  GameObject& carrier = CabCarrier(model, spawned);
+  GameObject& view = world.CreateObject("CabView", &carrier.transform());
+  CabWindowGlass& glass = view.AddComponent<CabWindowGlass>();
+  glass.cabRenderer = Ref<MeshRenderer>(carrier.GetComponent<MeshRenderer>());
+  glass.glassSlot = model.FindSlot("glass");
+  glass.insideGlass = CabInsideGlass();
+  glass.outsideGlass =
+      glass.cabRenderer && glass.glassSlot >= 0 ? glass.cabRenderer->MaterialAt(glass.glassSlot) : nullptr;
+  view.SetActive(false);
+  return view;
 }
 
 // The upper slews about its upright axis, but the arm's lever rows turn parts about their local X: the
@@ -395,6 +418,7 @@ MachineRig SpawnMachine(World& world, MaterialPalette& palette, const DrivingHud
   rig.root->AddComponent<CameraImpactRelay>();
   rig.root->AddComponent<ImpactRumble>();
   rig.cockpit = &AddCockpit(world, model, rig.model);
+  rig.cabView = &AddCabView(world, model, rig.model);
   AddTruckSounds(world, *rig.root, *rig.controller, hud.horn);
   rig.levers = &WireLevers(world, hud, spec, rig);
   if (spawn.kind == MachineKind::Excavator) WireCylinders(world, model, rig.model);

@@ -46,6 +46,7 @@ struct MachineRig {
   GameObject* root = nullptr;     // "<name>": Rigidbody, VehicleController, FuelModule, TruckSounds
   GameObject* body = nullptr;     // "<name>/Body", tag "Body": the cab and engine's box
   GameObject* cockpit = nullptr;  // where the operator's eyes are (on the slewing upper of an excavator)
+  GameObject* cabView = nullptr;  // "CabView" by the cab, active in the cockpit view: clear windows
   VehicleController* controller = nullptr;
   FuelModule* fuel = nullptr;
   Rigidbody* rigidbody = nullptr;

@@ -234,7 +234,8 @@ CharacterVehicleChanger& AddParkedMachine(World& world, const DrivingHud& hud, c
   GameObject& getIn = ChangeButton(world, hud, (name + "GetIn").c_str(), "GET IN");
   // Nobody in it: the engine stands still until the player turns the key.
   machine.controller->engineRunningAtStart = false;
-  Seat seat{name, machine.root, machine.controller, machine.cockpit, nullptr, machine.panel.panel, false};
+  Seat seat{name, machine.root, machine.controller, machine.cockpit, machine.cabView, machine.panel.panel,
+            false};
   CharacterVehicleChanger& changer = AddChanger(world, hud, rig, foot, seat, getOut, getIn);
   DriverSeat& driver = *changer.GetComponent<DriverSeat>();
   driver.chaseDistance = kMachineChaseDistance;

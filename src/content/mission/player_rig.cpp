@@ -187,6 +187,7 @@ void SpawnMachineAsVehicle(World& world, MaterialPalette& palette, const Driving
   rig.truck = machine.root;
   rig.body = machine.body;
   rig.cockpit = machine.cockpit;
+  rig.cabInterior = machine.cabView;
   rig.controller = machine.controller;
   rig.fuel = machine.fuel;
   rig.truckBody = machine.rigidbody;
