@@ -52,6 +52,10 @@ void GrabHold::OnTriggerStay(Collider& other) {
 void GrabHold::LetGoOfStrays(bool isShut) {
   for (size_t i = 0; i < held_.size();) {
     Rigidbody* body = held_[i].get();
+    // A held log rides with the grab and cannot leave its zone: a zone exit that set it loose (its
+    // body rebuilt as it turned kinematic, for one) does not open the jaws. Taken by another zone, it
+    // goes.
+    if (body && isShut && !body->transform().parent()) body->transform().SetParent(&transform(), true);
     const bool inGrab = body && body->transform().parent() == &transform();
     if (body && isShut && inGrab) {
       ++i;

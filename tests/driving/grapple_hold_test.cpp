@@ -84,5 +84,32 @@ TEST_F(GrappleHold, TiltedBackItHoldsAndCountsTheLogsThenTippedForwardLetsThemGo
   EXPECT_FALSE(logs[0]->isKinematic);
 }
 
+// The grab's own zone may report a held log gone (the log's body is rebuilt as it turns kinematic, and
+// the pair goes with it): that sets it loose, but the grapple is still tilted back, so it keeps it. A
+// log another zone takes is let go and counted off.
+TEST_F(GrappleHold, AHeldLogSetLooseByItsOwnZoneStaysHeldAndOneTakenElsewhereGoes) {
+  Tilt(-1, 10);
+  ASSERT_EQ(hold->heldCount(), 2);
+  carrying::Release(*logs[0]->GetComponent<Collider>());  // what the zone's exit does
+  ASSERT_EQ(logs[0]->transform().parent(), nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    Frames(1, 0.02);
+    SCOPED_TRACE(frame);
+    EXPECT_EQ(logs[0]->transform().parent(), &hold->transform());
+    EXPECT_TRUE(logs[0]->isKinematic) << "never loose, not for a step";
+    EXPECT_EQ(hold->heldCount(), 2);
+    EXPECT_EQ(counter->count, 2);
+  }
+
+  GameObject& trailer = world.CreateObject("OtherZone");
+  trailer.transform().SetPosition({5, 1, 0});  // clear of the grapple's zone
+  logs[1]->transform().SetParent(&trailer.transform(), false);
+  Frames(2, 0.02);
+  EXPECT_EQ(hold->heldCount(), 1);
+  EXPECT_EQ(counter->count, 1);
+  EXPECT_FALSE(logs[1]->isKinematic);
+  EXPECT_NE(logs[1]->transform().parent(), &hold->transform()) << "not taken back into the grapple";
+}
+
 }  // namespace
 }  // namespace hh::test

@@ -16,8 +16,8 @@ namespace hh::content {
 
 namespace {
 
-// Ahead of the stance, clear of a loader stopped on it: the driver creeps on until the forks are under
-// the logs (the grapple's hold reaches 4 m ahead of the loader's middle).
+// Over the forks of a loader stopped on the stance's marker, give or take a metre; the stakes stop a
+// loader that runs on before its frame reaches the logs.
 constexpr Vector3 kRackAt{0, 0, kLogRackAhead};
 constexpr float kBunkX = 1.3f;    // the two bunks under the logs, either side of the grapple's path
 constexpr float kBunkTop = 0.6f;  // the grapple at rest rides level with the lower logs
@@ -91,6 +91,7 @@ void BuildLogYardJob(World& world, MaterialPalette& palette, GameObject& job, Ga
   BuildDeck(world, palette, job, {FinishSpotOf(world, kLogYardLift), stance.rotation});
   AddGrip(world, job, loader);
   TagMachine(world, loader);
+  AddJobCountGauge(world, job, "LOGS HELD");
 }
 
 }  // namespace hh::content

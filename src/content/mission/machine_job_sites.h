@@ -22,7 +22,9 @@ class MaterialPalette;
 
 inline constexpr int kQuarryDig = 4;
 inline constexpr int kLogYardLift = 11;
-inline constexpr float kLogRackAhead = 6.5f;  // the log rack's middle ahead of the loader's stance
+// The log rack's middle ahead of the loader's stance: a loader stopped on the marker has its forks under
+// the logs (the grapple's hold reaches 2.8 to 5.2 m ahead of the loader's middle).
+inline constexpr float kLogRackAhead = 4.4f;
 
 // A loose stone of a job's load, made up front and inactive under `parent` until the load pours it.
 struct LooseStone {
@@ -36,6 +38,9 @@ Rigidbody& SpawnLooseStone(World& world, MaterialPalette& palette, const art::Mo
 // What the loading and finish zones see of a machine ("JobZone"): a box round its body, tagged as a
 // trailer is.
 void TagMachine(World& world, GameObject& machine);
+
+// The HUD's count of the job beside the guidance arrow: `word` and the job's counter out of four.
+void AddJobCountGauge(World& world, GameObject& job, const char* word);
 
 // Where the machine stands to do its job: the mission's loading spot, facing the way the work lies.
 art::Pose WorkStanceOf(World& world, int mission);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/art/prop_models.h"
+#include "content/mission/job_gauge_box.h"
 #include "content/mission/machine_job_sites.h"
 #include "content/mission/machine_rig.h"
 #include "content/mission/mission_route.h"
@@ -14,6 +15,7 @@
 #include "content/world_kit.h"
 #include "driving/dump_truck.h"
 #include "driving/grayder_control.h"
+#include "driving/job_count_gauge.h"
 #include "driving/tip_load.h"
 #include "driving/tractor_kontrol.h"
 #include "driving/work_spot.h"
@@ -101,6 +103,17 @@ void TagMachine(World& world, GameObject& machine) {
   BoxCollider& zone = tagged.AddComponent<BoxCollider>();
   zone.isTrigger = true;
   zone.size = {2.4f, 2, 4};
+}
+
+void AddJobCountGauge(World& world, GameObject& job, const char* word) {
+  const JobGaugeBox box = BuildJobGaugeBox(world, "JobGauge");
+  if (!box.box) return;
+  JobCountGauge& gauge = box.box->gameObject().AddComponent<JobCountGauge>();
+  gauge.counter = Ref<LogAttechmentNextMisInfo>(job.GetComponent<LogAttechmentNextMisInfo>());
+  gauge.text = Ref<ui::Text>(box.text);
+  gauge.bar = Ref<ui::Image>(box.bar);
+  gauge.word = word;
+  gauge.full = LogAttechmentNextMisInfo::kFullLoad;
 }
 
 namespace {

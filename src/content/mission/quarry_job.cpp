@@ -109,6 +109,7 @@ void BuildQuarryJob(World& world, MaterialPalette& palette, GameObject& job, Gam
   GameObject& heap = BuildHeap(world, palette, job, {stance.Apply(kHeapAt), stance.rotation});
   BuildSkip(world, job, {stance.Apply(kSkipAt), stance.rotation});
   LoadBucket(world, palette, job, excavator, heap);
+  AddJobCountGauge(world, job, "LOADS");
 }
 
 }  // namespace hh::content

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "content/art/mesh_builder.h"
-#include "content/menu/menu_widgets.h"
+#include "content/mission/job_gauge_box.h"
 #include "content/mission/mission_route.h"
 #include "content/mission/mission_terrain.h"
 #include "content/mission/road_network.h"
@@ -17,14 +17,10 @@
 #include "platform/core/world.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/screen_items.h"
 #include "platform/ui/text.h"
 #include "shell/log_attechment_next_mis_info.h"
 
 namespace hh::content {
-
-namespace M = menu;
 
 namespace {
 
@@ -89,8 +85,6 @@ const WorkSiteSpec kSites[] = {
 
 constexpr float kStakeEvery = 5;   // metres between the stakes along each side
 constexpr float kStakeOut = 0.5f;  // outside the patch's edge
-// Left of the guidance arrow, clear of the minimap: the two read together.
-constexpr M::Place kGaugePlace{{-325, -150}, {300, 104}};
 
 const PatchLook& LookOf(const WorkSiteSpec& spec) {
   return spec.mission == kVillageLane ? kGravel : kStubble;
@@ -170,23 +164,12 @@ Transform* FindPart(Transform& under, std::string_view name) {
 
 // Beside the guidance arrow, in its look: the word and percent over a bar.
 void BuildGauge(World& world, const WorkSiteSpec& spec, WorkSpot& spot) {
-  GameObject* panel = world.FindByPath("Canvas/ControlPanel");
-  if (!panel) return;
-  ui::Image& box = M::Box(world, panel->transform(), "WorkGauge", kGaugePlace, {0.08f, 0.09f, 0.1f, 0.7f});
-  box.GetComponent<ui::RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  box.gameObject().AddComponent<ui::Badge>();
-  ui::Text& text = M::Label(world, box.transform(), "Text", "", {{0, 18}, {280, 44}}, M::style::kSmallSize,
-                            ui::TextAnchor::MiddleCenter);
-  text.fontStyle = ui::FontStyle::Bold;
-  M::Box(world, box.transform(), "Track", {{0, -24}, {260, 18}}, {0.2f, 0.2f, 0.22f, 1});
-  ui::Image& bar = M::Box(world, box.transform(), "Bar", {{0, -24}, {260, 18}}, {1, 0.8f, 0.1f, 1});
-  bar.type = ui::ImageType::Filled;
-  bar.fillMethod = ui::FillMethod::Horizontal;
-  bar.SetFillAmount(0);
-  WorkGauge& gauge = box.gameObject().AddComponent<WorkGauge>();
+  const JobGaugeBox box = BuildJobGaugeBox(world, "WorkGauge");
+  if (!box.box) return;
+  WorkGauge& gauge = box.box->gameObject().AddComponent<WorkGauge>();
   gauge.spot = Ref<WorkSpot>(&spot);
-  gauge.text = Ref<ui::Text>(&text);
-  gauge.bar = Ref<ui::Image>(&bar);
+  gauge.text = Ref<ui::Text>(box.text);
+  gauge.bar = Ref<ui::Image>(box.bar);
   gauge.word = spec.word;
 }
 
