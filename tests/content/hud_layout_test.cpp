@@ -47,11 +47,19 @@ const HudState kStates[] = {
     {"test ground", "Buttons", "", {}, 2},
     {"test ground on foot", "Buttons", "click Canvas/ControlPanel/GetOut\n", {}, 2},
     {"showroom", "Str", "", {}, 3},  // reached from the garage; its bars and BACK
-    // The machine jobs drive with the machine's lever panel up beside the driving controls.
+    // The machine jobs drive with the machine's lever panel up beside the driving controls, and park
+    // with it up too.
     {"excavator levers", "Str", "", {"Ads/Banner"}, 1, 4},
     {"grader levers", "Buttons", "", {"Ads/Banner"}, 1, 7},
     {"log loader levers", "Str", "", {"Ads/Banner"}, 1, 11},
     {"tractor levers", "Buttons", "", {"Ads/Banner"}, 1, 12},
+    {"excavator parking", "Str", "call Canvas CanvasControl.ParkEtsinMi\nwait 1\n", {"Ads/Banner"}, 1, 4},
+    {"log loader parking, info folded",
+     "Buttons",
+     "click Canvas/ControlPanel/InfoPanel/CloseButton\ncall Canvas CanvasControl.ParkEtsinMi\nwait 1\n",
+     {"Ads/Banner"},
+     1,
+     11},
     // The gravel run's excavator, walked to from the dump truck and taken: its levers and GET OUT.
     {"gravel run in the parked excavator",
      "Str",

@@ -178,6 +178,19 @@ Vector3 SpawnTruck(World& world, MaterialPalette& palette, const art::Pose& star
   return coupling != model.attachments.end() ? coupling->second.position : Vector3{0, 0.2f, -2};
 }
 
+// The lever panel of a machine takes the bottom middle, where the park button shows: the button (with
+// its key cap under it) stands over the panel instead.
+void RaiseParkButtonOver(World& world, GameObject& leverPanel) {
+  GameObject* park = world.FindByPath("Canvas/ParkButton");
+  auto* button = park ? park->GetComponent<ui::RectTransform>() : nullptr;
+  const auto* panel = leverPanel.GetComponent<ui::RectTransform>();
+  if (!button || !panel) return;
+  constexpr float kCapBelow = 50;  // room for the key cap between the button and the panel
+  const float panelTop = panel->anchoredPosition().y + panel->sizeDelta().y * 0.5f;
+  button->SetAnchoredPosition(
+      {button->anchoredPosition().x, panelTop + kCapBelow + button->sizeDelta().y * 0.5f});
+}
+
 // A machine job's machine stands where the truck would, tagged as the truck is; its lever panel is
 // shown while it is driven.
 void SpawnMachineAsVehicle(World& world, MaterialPalette& palette, const DrivingHud& hud,
@@ -192,6 +205,7 @@ void SpawnMachineAsVehicle(World& world, MaterialPalette& palette, const Driving
   rig.fuel = machine.fuel;
   rig.truckBody = machine.rigidbody;
   rig.leverPanel = machine.panel.panel;
+  RaiseParkButtonOver(world, *machine.panel.panel);
   rig.machine = std::move(machine);
 }
 
