@@ -119,14 +119,20 @@ ImageData TextureImage(SlotTexture t) {
   return {};
 }
 
-MaterialPtr MaterialFor(const SlotLook& look) {
+TexturePtr PaintedTexture(const SlotLook& look, SlotTextures* kept) {
+  if (!kept) return MakeTexture(look.slot, TextureImage(look.texture));
+  TexturePtr& texture = kept->bySlot[look.slot];
+  if (!texture) texture = MakeTexture(look.slot, TextureImage(look.texture));
+  return texture;
+}
+
+MaterialPtr MaterialFor(const SlotLook& look, SlotTextures* kept) {
   MaterialPtr m = MakeMaterial(std::string(look.shader), look.slot);
   m->SetColor(look.color);
   if (m->HasProperty("_Glossiness")) m->SetFloat("_Glossiness", look.glossiness);
   if (m->HasProperty("_Metallic")) m->SetFloat("_Metallic", look.metallic);
   if (m->HasProperty("_EmissionColor")) m->SetColor("_EmissionColor", look.emission);
-  if (look.texture != SlotTexture::None)
-    m->SetMainTexture(MakeTexture(look.slot, TextureImage(look.texture)));
+  if (look.texture != SlotTexture::None) m->SetMainTexture(PaintedTexture(look, kept));
   return m;
 }
 
@@ -147,14 +153,15 @@ TexturePtr MakeTexture(std::string name, ImageData image) {
   return t;
 }
 
-MaterialPalette::MaterialPalette() = default;
+MaterialPalette::MaterialPalette(SlotTextures* textures) : textures_(textures) {}
 
 MaterialPtr MaterialPalette::Get(const std::string& slot) {
   auto it = materials_.find(slot);
   if (it != materials_.end()) return it->second;
   const auto& looks = SlotLooks();
   auto look = std::find_if(looks.begin(), looks.end(), [&](const SlotLook& l) { return slot == l.slot; });
-  MaterialPtr m = look != looks.end() ? MaterialFor(*look) : MakeColourMaterial(slot, Color::grey());
+  MaterialPtr m =
+      look != looks.end() ? MaterialFor(*look, textures_) : MakeColourMaterial(slot, Color::grey());
   materials_[slot] = m;
   return m;
 }

@@ -26,11 +26,18 @@ namespace hh::content {
 // not added it already (the window adds its own audio back end and view first).
 void EnsureSceneSystems(World& world);
 
+// The slots' painted textures (bark, asphalt, grass, dirt...), kept by the world across scenes: they
+// are the same in every scene and took a quarter of a mission's build to paint.
+struct SlotTextures {
+  std::map<std::string, TexturePtr, std::less<>> bySlot;
+};
+
 // One shared material per slot name ("body", "glass", "bark", ...), so every model of a scene that
-// uses a slot draws with the same material and props can be merged by it.
+// uses a slot draws with the same material and props can be merged by it. The materials are the
+// scene's own; their textures come from `textures` when given (painted there once).
 class MaterialPalette {
  public:
-  MaterialPalette();
+  explicit MaterialPalette(SlotTextures* textures = nullptr);
   // The scene's material for a slot; unknown slots get a plain grey standard material.
   MaterialPtr Get(const std::string& slot);
   // Replaces a slot's material (a truck's paint, say) for models spawned afterwards.
@@ -41,6 +48,7 @@ class MaterialPalette {
 
  private:
   std::map<std::string, MaterialPtr> materials_;
+  SlotTextures* textures_ = nullptr;
 };
 
 // Layer of the trailer and the logs: the truck camera's line of sight ignores it, so the view behind a

@@ -227,5 +227,38 @@ TEST_F(MissionScene, DrawCallsStayModest) {
   EXPECT_TRUE(render->settings.fog);
 }
 
+// What every mission paints the same (the minimap, the slots' textures) is painted once for the world:
+// a restart reuses it, while the scene's materials stay its own.
+TEST_F(MissionScene, ARestartReusesThePaintedTexturesNotTheMaterials) {
+  auto drawn = [&](std::string_view name) -> MeshRenderer* {
+    GameObject* o = world.Find(name);
+    return o ? o->GetComponent<MeshRenderer>() : nullptr;
+  };
+  auto textured = [&] {
+    std::vector<MeshRenderer*> renderers;
+    world.FindObjectsOfType(renderers, true);
+    std::vector<MaterialPtr> out;
+    for (MeshRenderer* r : renderers)
+      for (const MaterialPtr& m : r->sharedMaterials)
+        if (m && m->mainTexture() && m->name == "asphalt") out.push_back(m);
+    return out;
+  };
+  MeshRenderer* map = drawn("MapPlane");
+  ASSERT_NE(map, nullptr);
+  const TexturePtr mapTexture = map->sharedMaterial()->mainTexture();
+  ASSERT_NE(mapTexture, nullptr);
+  const std::vector<MaterialPtr> roads = textured();
+  ASSERT_FALSE(roads.empty()) << "the roads' asphalt";
+
+  world.LoadSceneNow(0);
+  MeshRenderer* mapAgain = drawn("MapPlane");
+  ASSERT_NE(mapAgain, nullptr);
+  EXPECT_EQ(mapAgain->sharedMaterial()->mainTexture(), mapTexture);
+  const std::vector<MaterialPtr> roadsAgain = textured();
+  ASSERT_FALSE(roadsAgain.empty());
+  EXPECT_NE(roadsAgain.front(), roads.front()) << "a new scene, new materials";
+  EXPECT_EQ(roadsAgain.front()->mainTexture(), roads.front()->mainTexture());
+}
+
 }  // namespace
 }  // namespace hh::test

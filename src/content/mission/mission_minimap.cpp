@@ -127,6 +127,18 @@ TexturePtr MapTexture(World& world) {
   return texture;
 }
 
+// The map is the same for every mission and every restart: painted once for the world (a million
+// pixels of ground heights and roads were nearly half of a mission's build).
+struct MapTextureCache {
+  TexturePtr texture;
+};
+
+TexturePtr MapTextureOf(World& world) {
+  MapTextureCache& cache = world.Statics<MapTextureCache>();
+  if (!cache.texture) cache.texture = MapTexture(world);
+  return cache.texture;
+}
+
 MaterialPtr Unlit(Color colour, TexturePtr texture = nullptr) {
   MaterialPtr m = MakeMaterial(std::string(shaders::kUnlit));
   m->SetColor(colour);
@@ -202,7 +214,7 @@ ui::RectTransform* MapFrame(World& world, const DrivingHud& hud) {
 MinimapView& BuildMissionMinimap(World& world, const DrivingHud& hud) {
   GameObject& root = world.CreateObject("Minimap");
   GameObject& plane =
-      Drawn(world, "MapPlane", root.transform(), PlaneMesh(), Unlit(Color::white(), MapTexture(world)));
+      Drawn(world, "MapPlane", root.transform(), PlaneMesh(), Unlit(Color::white(), MapTextureOf(world)));
   plane.transform().SetPosition({0, kMapDepth, 0});
   Camera& camera = MapCamera(world, root.transform());
   HideFromOtherCameras(world, camera);

@@ -63,7 +63,7 @@ void BuildMission(World& world) {
   const art::Pose start = StartPoseOf(world, mission);
   const bool rain = IsRainyMission(mission);
   const float sunlight = SetWeather(world, rain, start.position);
-  MaterialPalette palette;
+  MaterialPalette palette(&world.Statics<SlotTextures>());
   StaticBatch props(kPropCell);
   SpawnSun(world, 42, -40, sunlight);
   BuildMissionGround(world, palette, props);

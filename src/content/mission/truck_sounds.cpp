@@ -1,6 +1,7 @@
 #include "content/mission/truck_sounds.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "content/sound/sound_bank.h"
@@ -51,10 +52,22 @@ namespace hh::content {
 
 namespace {
 
+// Made once per run and shared by every vehicle: synthesising the two loops was a tenth of a mission's
+// build, and more with a parked machine beside the truck.
+struct VehicleClips {
+  std::map<sound::SoundId, AudioClipPtr> clips;
+};
+
+AudioClipPtr ClipOf(World& world, sound::SoundId id) {
+  AudioClipPtr& clip = world.Statics<VehicleClips>().clips[id];
+  if (!clip) clip = std::make_shared<const AudioClip>(sound::Make(id));
+  return clip;
+}
+
 AudioSource& AddSound(World& world, GameObject& parent, const char* name, sound::SoundId id) {
   GameObject& o = world.CreateObject(name, &parent.transform());
   AudioSource& s = o.AddComponent<AudioSource>();
-  s.clip = std::make_shared<const AudioClip>(sound::Make(id));
+  s.clip = ClipOf(world, id);
   s.loop = true;
   s.playOnAwake = false;
   s.spatialBlend = 0.6f;

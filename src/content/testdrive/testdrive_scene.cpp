@@ -79,7 +79,7 @@ void BuildBucket(World& world, MaterialPalette& palette) {
 void BuildTestDrive(World& world) {
   EnsureSceneSystems(world);
   SetLook(world);
-  MaterialPalette palette;
+  MaterialPalette palette(&world.Statics<SlotTextures>());
   SpawnSun(world, 50, -35);
   BuildCourse(world, palette);
   BuildLogs(world, palette);
